@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "ports/Platform.h"
+#include "text/Text.h"
+
+namespace pravone {
+
+// The program's folder, ending in "/".
+Text programFolderPath(Platform& platform);
+
+// The program file's base name without extension ("pravone").
+Text programFileName(Platform& platform);
+
+// The command-line text cut at each separator: fields[0] is the program file name, fields[1] to
+// fields[count] the pieces, nothing trimmed. An empty text gives count 0.
+struct CommandLineFields {
+    int count = 0;
+    std::vector<Text> fields;
+};
+CommandLineFields splitCommandLine(const Text& commandLineText, char16_t separator,
+                                   const Text& programName);
+
+// A path as written in a job, in the form the file system takes: "\" separates folders like "/".
+Text nativePath(TextView path);
+
+// True when a listing of the path yields at least one name: hidden entries and folders count,
+// the last part may hold the wildcards "*" and "?", "\" separates folders like "/", and a path
+// ending in a separator names that folder. The empty text gives false.
+bool pathExists(Platform& platform, TextView path);
+
+}  // namespace pravone

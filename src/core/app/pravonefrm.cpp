@@ -1,0 +1,181 @@
+#include "app/pravonefrm.h"
+
+#include <algorithm>
+
+#include "app/FunctionSub.h"
+#include "app/Layout.h"
+#include "text/Cp1252.h"
+#include "text/UpperCase.h"
+
+namespace pravone {
+
+namespace {
+
+// The colours a new window has: button face and text for the frame, window background and
+// text for the text box (system colours, top bit set).
+constexpr ColorTable kDefaultColors = {
+    static_cast<std::int32_t>(0x8000000F), static_cast<std::int32_t>(0x80000012),
+    static_cast<std::int32_t>(0x80000005), static_cast<std::int32_t>(0x80000008)};
+
+// Where the window is created, in twips.
+constexpr double kCreatedLeft = 2715;
+constexpr double kCreatedTop = 2265;
+
+}  // namespace
+
+pravonefrm::pravonefrm(Ui& ui, Platform& platform, Clock& clock, StartOptions options)
+    : ui_(ui), platform_(platform), clock_(clock), options_(std::move(options)), store_(platform) {}
+
+void pravonefrm::setStatus(const Text& text) {
+    if (text == status_) return;
+    status_ = text;
+    ui_.statusChanged(status_);
+}
+
+void pravonefrm::Form_Load() {
+    viewerShown_ = false;
+    programFolder_ =
+        options_.programFolder ? *options_.programFolder : programFolderPath(platform_);
+    if (programFolder_.empty() || programFolder_.back() != u'/') programFolder_ += u'/';
+    const Text programName = programFileName(platform_);
+    settingsFile_ = programFolder_ + programName + u".PRM";
+    helpFile_ = programFolder_ + programName + u".TXT";
+    store_.setFolder(programFolder_);
+    caption_ = u"Pravone";
+
+    settings_.colors = kDefaultColors;
+    settings_.left = kCreatedLeft;
+    settings_.top = kCreatedTop;
+    readSettingsFile();
+    ui_.windowChanged();
+
+    if (loadJobList(0)) setStatus(u" donner un ordre ");
+    Form_ReSize();
+
+    if (!options_.commandLine.empty()) runCommandLine();
+}
+
+void pravonefrm::readSettingsFile() {
+    if (platform_.entryKind(settingsFile_) != EntryKind::File) return;
+    std::string bytes;
+    if (!platform_.readFile(settingsFile_, bytes).ok()) return;
+    readSettings(decodeCp1252(bytes), settings_);
+}
+
+void pravonefrm::runCommandLine() {
+    const CommandLineFields command =
+        splitCommandLine(options_.commandLine, u',', programFileName(platform_));
+    const Text wanted = toUpper(command.fields[1]);
+    const auto& names = store_.jobNames();
+    const auto found = std::find(names.begin(), names.end(), wanted);
+    if (found == names.end()) {
+        ui_.messageBox(command.fields[1] + u" fichier non trouvé", Text(), BoxIcon::Critical);
+        return;
+    }
+    loadJobList(static_cast<int>(found - names.begin()));
+}
+
+void pravonefrm::Form_ReSize() {
+    if (viewerShown_) {
+        ui_.windowChanged();
+        return;
+    }
+    columnWidths_ = kCaptionWidths;
+    for (const Text& name : store_.jobNames()) {
+        columnWidths_[0] = std::max(columnWidths_[0], static_cast<int>(name.size()));
+    }
+    for (const Text& line : store_.lines()) {
+        columnWidths_[1] = std::max(columnWidths_[1], static_cast<int>(line.size()));
+    }
+    ui_.windowChanged();
+}
+
+bool pravonefrm::Form_QueryUnload() {
+    if (viewerShown_) {
+        viewerShown_ = false;
+        Form_ReSize();
+        setStatus(u" donner un ordre ");
+        return true;
+    }
+    ui_.endProgram();
+    return false;
+}
+
+void pravonefrm::reportStoreFailure(const StoreResult& result, const Text& jobName,
+                                    const Text& action) {
+    switch (result.status) {
+        case StoreStatus::Done:
+            return;
+        case StoreStatus::AlreadyExists:
+            setStatus(u" Travail existe déjà ");
+            return;
+        case StoreStatus::InvalidName:
+            setStatus(u" nom de travail invalide ");
+            return;
+        case StoreStatus::NotStorable:
+            setStatus(u" caractère non enregistrable pour '" + jobName + u"' ");
+            return;
+        case StoreStatus::Failed:
+            setStatus(u" " + action + u" de '" + jobName + u"' impossible : " +
+                      result.error.description + u" ");
+            return;
+    }
+}
+
+bool pravonefrm::loadJobList(int position) {
+    const bool known = position >= 0 && position < static_cast<int>(store_.jobNames().size());
+    return showLoadResult(store_.loadJobList(position),
+                          known ? store_.jobNames()[position] : programFolder_);
+}
+
+bool pravonefrm::showLoadResult(const StoreResult& result, const Text& jobName) {
+    if (!result.ok()) {
+        reportStoreFailure(result, jobName, u"lecture");
+        return false;
+    }
+    ui_.listsChanged();
+    Form_ReSize();
+    return true;
+}
+
+void pravonefrm::cre_Click() {
+    const auto answer = ui_.inputBox(u"Création du travail : ", Text(), Text());
+    if (!answer || answer->empty()) return;
+    const StoreResult result = store_.createJob(*answer);
+    if (!result.ok()) {
+        reportStoreFailure(result, *answer, u"création");
+        return;
+    }
+    // The new job is selected and loaded wherever its name sorts.
+    if (!showLoadResult(store_.loadJobListSelecting(*answer + u".TRV"), *answer)) return;
+    setStatus(u" Travail créé ");
+}
+
+void pravonefrm::sup_Click() {
+    if (!store_.hasSelectedJob()) return;
+    const Text name = store_.selectedJobName();
+    const int position = store_.selectedJob();
+    const StoreResult result = store_.deleteSelectedJob();
+    if (!result.ok()) {
+        reportStoreFailure(result, name, u"suppression");
+        return;
+    }
+    setStatus(u" travail '" + name + u"' supprimé ");
+    loadJobList(position);
+}
+
+void pravonefrm::qui_Click() {
+    Form_QueryUnload();
+}
+
+void pravonefrm::List1_Click(int position) {
+    if (store_.listLoading()) return;
+    if (loadJobList(position)) setStatus(u" donner un ordre ");
+}
+
+void pravonefrm::List2_Click(int position) {
+    store_.selectLine(position);
+    setStatus(u" donner un ordre ");
+}
+
+}  // namespace pravone

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/SettingsFile.h"
+#include "jobs/JobStore.h"
+#include "ports/Platform.h"
+#include "ports/Ui.h"
+#include "text/Text.h"
+
+namespace pravone {
+
+// How the program was started.
+struct StartOptions {
+    Text commandLine;                   // the program's arguments joined by single spaces
+    std::optional<Text> programFolder;  // instead of the executable's folder; ends in "/"
+};
+
+// The program's window: the state every command shares and the handlers of its events. Front
+// ends draw what it holds and turn user actions into calls of its handlers.
+class pravonefrm {
+  public:
+    pravonefrm(Ui& ui, Platform& platform, Clock& clock, StartOptions options);
+
+    // Start-up: folders and files, settings, job list, status, then the command line.
+    void Form_Load();
+    // Measures the columns again from the lists' entries and asks for a new layout.
+    void Form_ReSize();
+    // A request to close the window; true keeps the window open.
+    bool Form_QueryUnload();
+
+    void cre_Click();  // "&Créer un travail"
+    void sup_Click();  // "&Supprimer le travail"
+    void qui_Click();  // "&Quitter"
+    void List1_Click(int position);
+    void List2_Click(int position);
+
+    // What the front ends show.
+    const JobStore& jobs() const { return store_; }
+    const Text& status() const { return status_; }
+    const Text& caption() const { return caption_; }
+    const ColorTable& colorTable() const { return settings_.colors; }
+    double savedLeft() const { return settings_.left; }
+    double savedTop() const { return settings_.top; }
+    const std::array<int, 2>& columnWidths() const { return columnWidths_; }
+    bool viewerShown() const { return viewerShown_; }
+    const Text& programFolder() const { return programFolder_; }
+    const Text& settingsFile() const { return settingsFile_; }
+    const Text& helpFile() const { return helpFile_; }
+
+  private:
+    void setStatus(const Text& text);
+    void reportStoreFailure(const StoreResult& result, const Text& jobName, const Text& action);
+    bool loadJobList(int position);
+    bool showLoadResult(const StoreResult& result, const Text& jobName);
+    void readSettingsFile();
+    void runCommandLine();
+
+    Ui& ui_;
+    Platform& platform_;
+    Clock& clock_;
+    StartOptions options_;
+    JobStore store_;
+
+    Text programFolder_;
+    Text settingsFile_;
+    Text helpFile_;
+    Text caption_;
+    Text status_;
+    Settings settings_;
+    bool viewerShown_ = false;
+    std::array<int, 2> columnWidths_ = {9, 11};
+};
+
+}  // namespace pravone

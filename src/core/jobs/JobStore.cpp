@@ -1,0 +1,148 @@
+#include "jobs/JobStore.h"
+
+#include <algorithm>
+
+#include "jobs/JobFile.h"
+#include "text/Cp1252.h"
+#include "text/UpperCase.h"
+
+namespace pravone {
+
+namespace {
+
+constexpr TextView kExtension = u".TRV";
+
+bool isJobFileName(TextView fileName) {
+    return fileName.size() > kExtension.size() &&
+           equalsIgnoreCase(fileName.substr(fileName.size() - kExtension.size()), kExtension);
+}
+
+}  // namespace
+
+bool isPlainJobName(TextView name) {
+    if (name.empty() || name == u"." || name == u"..") return false;
+    for (char16_t c : name) {
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return false;
+        if (TextView(u"/\\:*?\"<>|").find(c) != TextView::npos) return false;
+    }
+    return true;
+}
+
+JobStore::JobStore(Platform& platform) : platform_(platform) {}
+
+void JobStore::setFolder(const Text& programFolder) {
+    folder_ = programFolder;
+}
+
+Text JobStore::selectedJobName() const {
+    return hasSelectedJob() ? names_[selectedJob_] : Text();
+}
+
+Text JobStore::selectedJobPath(TextView extension) const {
+    return folder_ + selectedJobName() + Text(extension);
+}
+
+void JobStore::selectLine(int position) {
+    selectedLine_ = (position >= 0 && position < static_cast<int>(lines_.size())) ? position : -1;
+}
+
+void JobStore::setLines(std::vector<Text> lines) {
+    lines_ = std::move(lines);
+    selectedLine_ = -1;
+    ++linesVersion_;
+}
+
+OsResult JobStore::listJobFiles(std::vector<JobFileName>& files) {
+    std::vector<FolderEntry> entries;
+    OsResult result = platform_.listFolder(folder_, entries);
+    if (!result.ok()) return result;
+    files.clear();
+    for (const FolderEntry& entry : entries) {
+        if (entry.isFolder || !isJobFileName(entry.name)) continue;
+        files.push_back(
+            {toUpper(TextView(entry.name).substr(0, entry.name.size() - kExtension.size())),
+             entry.name});
+    }
+    std::sort(files.begin(), files.end(), [](const JobFileName& a, const JobFileName& b) {
+        return a.name != b.name ? a.name < b.name : a.fileName < b.fileName;
+    });
+    return {};
+}
+
+StoreResult JobStore::refill(int position, std::vector<JobFileName> files) {
+    std::vector<Text> lines;
+    const bool select = position >= 0 && position < static_cast<int>(files.size());
+    if (select) {
+        std::string bytes;
+        OsResult read = platform_.readFile(pathOf(files[position]), bytes);
+        if (!read.ok()) return {StoreStatus::Failed, read};
+        lines = readJobLines(bytes);
+    }
+    listLoading_ = true;
+    files_ = std::move(files);
+    names_.clear();
+    for (const JobFileName& job : files_)
+        names_.push_back(job.name);
+    selectedJob_ = select ? position : -1;
+    lines_ = std::move(lines);
+    selectedLine_ = lines_.empty() ? -1 : 0;
+    ++linesVersion_;
+    listLoading_ = false;
+    return {};
+}
+
+StoreResult JobStore::loadJobList(int position) {
+    std::vector<JobFileName> files;
+    OsResult listed = listJobFiles(files);
+    if (!listed.ok()) return {StoreStatus::Failed, listed};
+    return refill(position, std::move(files));
+}
+
+StoreResult JobStore::loadJobListSelecting(TextView fileName) {
+    std::vector<JobFileName> files;
+    OsResult listed = listJobFiles(files);
+    if (!listed.ok()) return {StoreStatus::Failed, listed};
+    int position = 0;
+    while (position < static_cast<int>(files.size()) && files[position].fileName != fileName) {
+        ++position;
+    }
+    return refill(position, std::move(files));
+}
+
+StoreResult JobStore::saveJob() {
+    if (!hasSelectedJob()) return {};
+    const auto bytes = jobFileBytes(lines_);
+    if (!bytes) return {StoreStatus::NotStorable, {}};
+    OsResult written = platform_.replaceFile(pathOf(files_[selectedJob_]), *bytes);
+    if (!written.ok()) return {StoreStatus::Failed, written};
+    return {};
+}
+
+StoreResult JobStore::createJob(const Text& name) {
+    if (!isPlainJobName(name)) return {StoreStatus::InvalidName, {}};
+    const auto bytes = jobFileBytes(newJobLines(name));
+    if (!bytes || !encodeCp1252(name)) return {StoreStatus::NotStorable, {}};
+
+    std::vector<JobFileName> files;
+    OsResult listed = listJobFiles(files);
+    if (!listed.ok()) return {StoreStatus::Failed, listed};
+    const Text fileName = name + Text(kExtension);
+    const Text upperFileName = toUpper(fileName);
+    for (const JobFileName& job : files) {
+        if (toUpper(job.fileName) == upperFileName) return {StoreStatus::AlreadyExists, {}};
+    }
+
+    OsResult created = platform_.createFile(folder_ + fileName, *bytes);
+    if (created.number == 58) return {StoreStatus::AlreadyExists, {}};
+    if (!created.ok()) return {StoreStatus::Failed, created};
+    return {};
+}
+
+StoreResult JobStore::deleteSelectedJob() {
+    if (!hasSelectedJob()) return {};
+    OsResult deleted = platform_.deleteFile(pathOf(files_[selectedJob_]));
+    if (!deleted.ok()) return {StoreStatus::Failed, deleted};
+    return {};
+}
+
+}  // namespace pravone

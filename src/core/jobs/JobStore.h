@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ports/Platform.h"
+#include "text/Text.h"
+
+namespace pravone {
+
+// How a job store operation ended.
+enum class StoreStatus {
+    Done,
+    AlreadyExists,  // a job of that name exists, in any letter case
+    InvalidName,    // not a plain file name
+    NotStorable,    // a character that Windows-1252 cannot hold
+    Failed,         // the operating system refused; see the error
+};
+
+struct StoreResult {
+    StoreStatus status = StoreStatus::Done;
+    OsResult error;
+
+    bool ok() const { return status == StoreStatus::Done; }
+};
+
+// True when a typed job name can be a file name of its own: not empty, not "." or "..", no
+// folder separator, no control character and none of : * ? " < > |
+bool isPlainJobName(TextView name);
+
+// The jobs of the program folder (List1) and the selected job's lines (List2). Job files are
+// read and written whole; none stays open. Operations that fail leave both lists as they were.
+class JobStore {
+  public:
+    explicit JobStore(Platform& platform);
+
+    // The folder holding the jobs, ending in "/".
+    void setFolder(const Text& programFolder);
+    const Text& folder() const { return folder_; }
+
+    // List1: job names in upper case without ".TRV", sorted without regard to case.
+    const std::vector<Text>& jobNames() const { return names_; }
+    int selectedJob() const { return selectedJob_; }
+    bool hasSelectedJob() const { return selectedJob_ >= 0; }
+    // The selected job's name; empty when none is selected.
+    Text selectedJobName() const;
+    // programFolder + the selected job's name + extension (".LOG" for the run log).
+    Text selectedJobPath(TextView extension) const;
+
+    // List2: the selected job's lines as stored.
+    const std::vector<Text>& lines() const { return lines_; }
+    int selectedLine() const { return selectedLine_; }
+    // Selects a line of List2, or none with -1.
+    void selectLine(int position);
+    // Replaces List2's lines (the editor saves them afterwards); no line is selected.
+    void setLines(std::vector<Text> lines);
+    // Changes whenever List2's entries change, so indexes built on them know when to rebuild.
+    std::uint64_t linesVersion() const { return linesVersion_; }
+
+    // True while the job list is being refilled.
+    bool listLoading() const { return listLoading_; }
+
+    // Refills List1 from the folder, selects the job at position (none when out of range) and
+    // loads its lines with the first one selected.
+    StoreResult loadJobList(int position);
+    // The same, selecting the job whose file has this name (none when it is not listed).
+    StoreResult loadJobListSelecting(TextView fileName);
+    // Rewrites the selected job's file from List2, atomically.
+    StoreResult saveJob();
+    // Creates the file name + ".TRV" from the three-line template; the lists do not change.
+    StoreResult createJob(const Text& name);
+    // Deletes the selected job's file (its log stays); the lists do not change.
+    StoreResult deleteSelectedJob();
+
+  private:
+    struct JobFileName {
+        Text name;      // shown: upper case, without extension
+        Text fileName;  // as on disk
+    };
+
+    OsResult listJobFiles(std::vector<JobFileName>& files);
+    StoreResult refill(int position, std::vector<JobFileName> files);
+    Text pathOf(const JobFileName& job) const { return folder_ + job.fileName; }
+
+    Platform& platform_;
+    Text folder_;
+    std::vector<JobFileName> files_;
+    std::vector<Text> names_;
+    int selectedJob_ = -1;
+    std::vector<Text> lines_;
+    int selectedLine_ = -1;
+    std::uint64_t linesVersion_ = 0;
+    bool listLoading_ = false;
+};
+
+}  // namespace pravone

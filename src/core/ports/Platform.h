@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/Text.h"
+
+namespace pravone {
+
+// The outcome of an operating-system call: number 0 is success; otherwise one of the classic
+// run error numbers with its French description (53 "Fichier introuvable", 58 "Ce fichier existe
+// déjà", 70 "Permission refusée", 75 "Erreur d'accès au chemin/fichier", 76 "Chemin d'accès
+// introuvable").
+struct OsResult {
+    int number = 0;
+    Text description;
+
+    bool ok() const { return number == 0; }
+};
+
+// What a path names.
+enum class EntryKind { None, File, Folder };
+
+// One entry of a folder listing.
+struct FolderEntry {
+    Text name;
+    bool isFolder = false;
+};
+
+// A calendar date and time of day, local time.
+struct DateTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// A file opened for appending; closed when destroyed.
+class AppendFile {
+  public:
+    virtual ~AppendFile() = default;
+    // Appends the bytes; false when they could not all be written.
+    virtual bool write(std::string_view bytes) = 0;
+};
+
+// Files, folders and the program's own path. Paths are full texts in the form the file system
+// takes (folders separated by "/"); relative paths start from the current folder.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Absolute path of the running executable.
+    virtual Text executablePath() = 0;
+    // Last-modification time of a file, nothing when it cannot be read.
+    virtual std::optional<DateTime> modificationTime(const Text& path) = 0;
+
+    // What the path names; a symbolic link counts as what it points to, a broken one as a file.
+    virtual EntryKind entryKind(const Text& path) = 0;
+    // Entries of a folder, "." and ".." left out, hidden ones included.
+    virtual OsResult listFolder(const Text& folder, std::vector<FolderEntry>& entries) = 0;
+
+    // The whole content of a file.
+    virtual OsResult readFile(const Text& path, std::string& bytes) = 0;
+    // Replaces (or creates) a file atomically: a crash leaves the old content or the new one.
+    virtual OsResult replaceFile(const Text& path, std::string_view bytes) = 0;
+    // Creates a file that must not exist yet.
+    virtual OsResult createFile(const Text& path, std::string_view bytes) = 0;
+    // Opens a file for appending, creating it when missing.
+    virtual std::unique_ptr<AppendFile> openForAppend(const Text& path, OsResult& result) = 0;
+
+    // Copies a file, replacing an existing target; copying a file onto itself fails.
+    virtual OsResult copyFile(const Text& from, const Text& to) = 0;
+    // Renames a file or folder; never replaces an existing target (58).
+    virtual OsResult rename(const Text& from, const Text& to) = 0;
+    // Deletes a file (not a folder).
+    virtual OsResult deleteFile(const Text& path) = 0;
+    virtual OsResult makeFolder(const Text& path) = 0;
+    virtual OsResult removeFolder(const Text& path) = 0;
+
+    virtual Text currentFolder() = 0;
+    virtual OsResult changeFolder(const Text& path) = 0;
+};
+
+// The wall clock, swappable in tests.
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual DateTime now() = 0;
+};
+
+}  // namespace pravone

@@ -1,0 +1,56 @@
+#include "text/Cp1252.h"
+
+#include <array>
+
+namespace pravone {
+
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F; the undefined five keep their own value.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::optional<char> byteOf(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] == c) return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Text decodeCp1252(std::string_view bytes) {
+    Text out(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        out[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : static_cast<char16_t>(b);
+    }
+    return out;
+}
+
+bool isCp1252(char16_t c) {
+    return byteOf(c).has_value();
+}
+
+std::optional<std::string> encodeCp1252(TextView text) {
+    std::string out(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = byteOf(text[i]);
+        if (!b) return std::nullopt;
+        out[i] = *b;
+    }
+    return out;
+}
+
+std::optional<char16_t> firstNonCp1252(TextView text) {
+    for (char16_t c : text) {
+        if (!byteOf(c)) return c;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pravone

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "text/Text.h"
+
+namespace pravone {
+
+// Windows-1252, the code page of job, log, settings and help files. Every byte value reads
+// back to one character; the five bytes the code page leaves undefined map to the C1 controls
+// of the same value, so all 256 bytes round-trip.
+Text decodeCp1252(std::string_view bytes);
+
+// True when the character has a byte in Windows-1252.
+bool isCp1252(char16_t c);
+
+// The bytes of the text, or nothing when a character has no byte in Windows-1252.
+std::optional<std::string> encodeCp1252(TextView text);
+
+// The first character of the text that Windows-1252 cannot store, if any.
+std::optional<char16_t> firstNonCp1252(TextView text);
+
+}  // namespace pravone

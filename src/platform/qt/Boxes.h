@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "ports/Ui.h"
+
+class QWidget;
+
+namespace pravone {
+
+// The window's modal boxes, replaceable so that tests can answer them.
+class Boxes {
+  public:
+    virtual ~Boxes() = default;
+    virtual void message(QWidget* parent, const Text& text, const Text& title, BoxIcon icon) = 0;
+    virtual std::optional<Text> input(QWidget* parent, const Text& prompt, const Text& title,
+                                      const Text& defaultAnswer) = 0;
+};
+
+// The Qt message box and input dialog.
+class QtBoxes : public Boxes {
+  public:
+    void message(QWidget* parent, const Text& text, const Text& title, BoxIcon icon) override;
+    std::optional<Text> input(QWidget* parent, const Text& prompt, const Text& title,
+                              const Text& defaultAnswer) override;
+};
+
+}  // namespace pravone

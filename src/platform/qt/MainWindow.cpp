@@ -1,0 +1,227 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+#include "Colors.h"
+#include "QtText.h"
+#include "app/Layout.h"
+#include "app/pravonefrm.h"
+
+namespace pravone {
+
+namespace {
+
+// "Courier New" 9 points bold, or its metric twin when it is not installed.
+QFont listFont() {
+    const QString family = QFontDatabase::hasFamily(QStringLiteral("Courier New"))
+                               ? QStringLiteral("Courier New")
+                               : QStringLiteral("Liberation Mono");
+    QFont font(family, 9, QFont::Bold);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// The window's height as created: a client area of 6780 twips.
+constexpr double kCreatedClientHeight = 6780;
+
+void fillList(QListWidget* list, const std::vector<Text>& entries, int selected) {
+    const QSignalBlocker blocker(list);
+    list->clear();
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(entries.size()));
+    for (const Text& entry : entries)
+        items.append(toQString(entry));
+    list->addItems(items);
+    list->setCurrentRow(selected);
+}
+
+void selectRow(QListWidget* list, int row) {
+    if (list->currentRow() == row) return;
+    const QSignalBlocker blocker(list);
+    list->setCurrentRow(row);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::unique_ptr<Boxes> boxes) : boxes_(std::move(boxes)) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    menu_ = buildOrdersMenu(menuBar());
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    label0_ = new QLabel(QStringLiteral(" Travaux "), central);
+    label1_ = new QLabel(QStringLiteral(" Commandes "), central);
+    for (QLabel* label : {label0_, label1_}) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAutoFillBackground(true);
+        label->adjustSize();
+    }
+    list1_ = new QListWidget(central);
+    list2_ = new QListWidget(central);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list2_->setObjectName(QStringLiteral("List2"));
+    text1_ = new QPlainTextEdit(central);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->hide();
+    for (QWidget* widget : {static_cast<QWidget*>(list1_), static_cast<QWidget*>(list2_),
+                            static_cast<QWidget*>(text1_)}) {
+        widget->setFont(listFont());
+    }
+
+    status_ = new QLabel(statusBar());
+    status_->setObjectName(QStringLiteral("msg"));
+    statusBar()->addWidget(status_, 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    timer1_.setTimerType(Qt::PreciseTimer);
+}
+
+void MainWindow::attach(pravonefrm& form) {
+    form_ = &form;
+    connectMenu();
+    // Queued, so that a handler that refills a list never runs inside that list's own event.
+    connect(
+        list1_, &QListWidget::currentRowChanged, this,
+        [this](int row) {
+            if (row >= 0) form_->List1_Click(row);
+        },
+        Qt::QueuedConnection);
+    connect(
+        list2_, &QListWidget::currentRowChanged, this,
+        [this](int row) {
+            if (row >= 0) form_->List2_Click(row);
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::connectMenu() {
+    const std::pair<const char*, void (pravonefrm::*)()> handlers[] = {
+        {"cre", &pravonefrm::cre_Click},
+        {"sup", &pravonefrm::sup_Click},
+        {"qui", &pravonefrm::qui_Click},
+    };
+    for (const auto& [name, handler] : handlers) {
+        connect(menu_[QString::fromLatin1(name)], &QAction::triggered, this,
+                [this, handler = handler] { (form_->*handler)(); });
+    }
+}
+
+void MainWindow::messageBox(const Text& text, const Text& title, BoxIcon icon) {
+    boxes_->message(this, text, title, icon);
+}
+
+std::optional<Text> MainWindow::inputBox(const Text& prompt, const Text& title,
+                                         const Text& defaultAnswer) {
+    return boxes_->input(this, prompt, title, defaultAnswer);
+}
+
+void MainWindow::statusChanged(const Text& text) {
+    status_->setText(toQString(text));
+}
+
+void MainWindow::listsChanged() {
+    const JobStore& jobs = form_->jobs();
+    fillList(list1_, jobs.jobNames(), jobs.selectedJob());
+    fillList(list2_, jobs.lines(), jobs.selectedLine());
+}
+
+void MainWindow::selectionChanged() {
+    selectRow(list1_, form_->jobs().selectedJob());
+    selectRow(list2_, form_->jobs().selectedLine());
+}
+
+void MainWindow::windowChanged() {
+    setWindowTitle(toQString(form_->caption()));
+    applyColors();
+    applyLayout();
+}
+
+void MainWindow::showWindow() {
+    show();
+}
+
+int MainWindow::twipsToPixels(double twips) const {
+    return static_cast<int>(twips * logicalDpiX() / 1440.0 + 0.5);
+}
+
+void MainWindow::applyColors() {
+    const ColorTable& colors = form_->colorTable();
+    const QPalette base = QApplication::palette();
+    QPalette frame = palette();
+    frame.setColor(QPalette::Window, colorOf(colors[0], base));
+    frame.setColor(QPalette::WindowText, colorOf(colors[1], base));
+    centralWidget()->setAutoFillBackground(true);
+    centralWidget()->setPalette(frame);
+    for (QLabel* label : {label0_, label1_})
+        label->setPalette(frame);
+
+    QPalette text = palette();
+    text.setColor(QPalette::Base, colorOf(colors[2], base));
+    text.setColor(QPalette::Text, colorOf(colors[3], base));
+    for (QWidget* widget : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(list1_),
+                            static_cast<QWidget*>(list2_)}) {
+        widget->setPalette(text);
+    }
+}
+
+void MainWindow::applyLayout() {
+    const auto& widths = form_->columnWidths();
+    int width1 = listWidthTwips(widths[0]);
+    int width2 = listWidthTwips(widths[1]);
+    if (width1 < 0) width1 = 0;  // too wide for 16 bits: the last width stays
+    if (width2 < 0) width2 = width1;
+    const int left2 = twipsToPixels(width1);
+    const int clientHeight = twipsToPixels(kCreatedClientHeight);
+    const int listTop = label0_->height();
+    const int listHeight = std::max(0, clientHeight - statusBar()->sizeHint().height() - listTop);
+
+    label0_->move(0, 0);
+    label1_->move(left2, 0);
+    list1_->setGeometry(0, listTop, twipsToPixels(width1), listHeight);
+    list2_->setGeometry(left2, label1_->height(), twipsToPixels(width2), listHeight);
+    setFixedSize(twipsToPixels(width1 + width2 + 100),
+                 clientHeight + menuBar()->sizeHint().height());
+    // The saved position places the window once, before it is first shown.
+    if (!isVisible()) move(twipsToPixels(form_->savedLeft()), twipsToPixels(form_->savedTop()));
+}
+
+void MainWindow::processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void MainWindow::waitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void MainWindow::setTimerInterval(int milliseconds) {
+    if (milliseconds <= 0) {
+        timer1_.stop();
+    } else {
+        timer1_.start(milliseconds);
+    }
+}
+
+void MainWindow::endProgram() {
+    endRequested_ = true;
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (form_ && !endRequested_ && form_->Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace pravone

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "Boxes.h"
+#include "OrdersMenu.h"
+#include "ports/Ui.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace pravone {
+
+class pravonefrm;
+
+// The program's window: draws what the core's pravonefrm holds and forwards the user's actions
+// to its handlers. It keeps no state of its own beyond its widgets.
+class MainWindow : public QMainWindow, public Ui {
+  public:
+    explicit MainWindow(std::unique_ptr<Boxes> boxes = std::make_unique<QtBoxes>());
+
+    // Connects the window to the core; call before Form_Load.
+    void attach(pravonefrm& form);
+    // True once the core asked to end the program.
+    bool endRequested() const { return endRequested_; }
+
+    const OrdersMenu& ordersMenu() const { return menu_; }
+    QListWidget* list1() const { return list1_; }
+    QListWidget* list2() const { return list2_; }
+    QLabel* statusPanel() const { return status_; }
+
+    // Ui
+    void messageBox(const Text& text, const Text& title, BoxIcon icon) override;
+    std::optional<Text> inputBox(const Text& prompt, const Text& title,
+                                 const Text& defaultAnswer) override;
+    void statusChanged(const Text& text) override;
+    void listsChanged() override;
+    void selectionChanged() override;
+    void windowChanged() override;
+    void showWindow() override;
+    void processEvents() override;
+    void waitForEvents() override;
+    void setTimerInterval(int milliseconds) override;
+    void endProgram() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void connectMenu();
+    void applyColors();
+    void applyLayout();
+    int twipsToPixels(double twips) const;
+
+    std::unique_ptr<Boxes> boxes_;
+    pravonefrm* form_ = nullptr;
+    OrdersMenu menu_;
+    QLabel* label0_;
+    QLabel* label1_;
+    QListWidget* list1_;
+    QListWidget* list2_;
+    QPlainTextEdit* text1_;
+    QLabel* status_;
+    QTimer timer1_;
+    bool endRequested_ = false;
+};
+
+}  // namespace pravone

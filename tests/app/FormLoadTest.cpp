@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "PosixPlatform.h"
+#include "app/pravonefrm.h"
+#include "support/ScriptedUi.h"
+#include "support/TempFolder.h"
+
+namespace pravone {
+namespace {
+
+using testing::FixedClock;
+using testing::ScriptedUi;
+using testing::TempFolder;
+
+constexpr ColorTable kDefaults = {
+    static_cast<std::int32_t>(0x8000000F), static_cast<std::int32_t>(0x80000012),
+    static_cast<std::int32_t>(0x80000005), static_cast<std::int32_t>(0x80000008)};
+
+class FormTest : public ::testing::Test {
+  protected:
+    pravonefrm& start(const Text& commandLine = Text()) {
+        form = std::make_unique<pravonefrm>(ui, platform, clock,
+                                            StartOptions{commandLine, folder.text()});
+        form->Form_Load();
+        return *form;
+    }
+
+    TempFolder folder;
+    ScriptedUi ui;
+    PosixPlatform platform;
+    FixedClock clock;
+    std::unique_ptr<pravonefrm> form;
+};
+
+TEST_F(FormTest, StartsOnTheFirstJobAndAsksForAnOrder) {
+    folder.write("B.TRV", "M:b\r\n");
+    folder.write("A.TRV", "M:a\r\nA:2\r\n");
+    pravonefrm& f = start();
+    EXPECT_EQ(f.jobs().selectedJobName(), u"A");
+    EXPECT_EQ(f.jobs().selectedLine(), 0);
+    EXPECT_EQ(ui.lastStatus(), u" donner un ordre ");
+    EXPECT_EQ(f.settingsFile(), folder.text() + u"test_app.PRM");
+    EXPECT_EQ(f.helpFile(), folder.text() + u"test_app.TXT");
+    EXPECT_EQ(f.colorTable(), kDefaults);
+    EXPECT_EQ(f.savedLeft(), 2715);
+    EXPECT_EQ(f.savedTop(), 2265);
+}
+
+TEST_F(FormTest, AnEmptyFolderStillAsksForAnOrder) {
+    pravonefrm& f = start();
+    EXPECT_TRUE(f.jobs().jobNames().empty());
+    EXPECT_EQ(ui.lastStatus(), u" donner un ordre ");
+    EXPECT_EQ(f.columnWidths(), (std::array<int, 2>{9, 11}));
+}
+
+TEST_F(FormTest, ReadsTheSettingsFileAsFarAsItCan) {
+    struct Case {
+        std::string content;
+        ColorTable colors;
+        double left, top;
+    };
+    const Case cases[] = {
+        {" 16777215 \r\n 255 \r\n-2147483643 \r\n 0 \r\n100,200\r\n",
+         {16777215, 255, -2147483643, 0},
+         100,
+         200},
+        {" 1 \r\n 2 \r\n 3 \r\n 4 \r\n", {1, 2, 3, 4}, 2715, 2265},
+        {"1,2,3,4,5,6", {1, 2, 3, 4}, 5, 6},
+        {" 1 \r\n 2 \r\nbleu\r\n 4 \r\n5,6\r\n", {1, 2, kDefaults[2], kDefaults[3]}, 2715, 2265},
+        {" 1 \r\n", {1, kDefaults[1], kDefaults[2], kDefaults[3]}, 2715, 2265},
+        {"", kDefaults, 2715, 2265},
+    };
+    for (const Case& c : cases) {
+        folder.write("test_app.PRM", c.content);
+        ScriptedUi fresh;
+        pravonefrm f(fresh, platform, clock, StartOptions{Text(), folder.text()});
+        f.Form_Load();
+        EXPECT_EQ(f.colorTable(), c.colors) << c.content;
+        EXPECT_EQ(f.savedLeft(), c.left) << c.content;
+        EXPECT_EQ(f.savedTop(), c.top) << c.content;
+    }
+}
+
+TEST_F(FormTest, AnUnknownJobOnTheCommandLineIsReportedAndTheProgramStays) {
+    folder.write("DEMO.TRV", "M:x\r\n");
+    const std::pair<Text, Text> cases[] = {
+        {u"ABSENT", u"ABSENT fichier non trouvé"},
+        {u"DEMO ,a", u"DEMO  fichier non trouvé"},
+    };
+    for (const auto& [commandLine, message] : cases) {
+        ScriptedUi fresh;
+        pravonefrm f(fresh, platform, clock, StartOptions{commandLine, folder.text()});
+        f.Form_Load();
+        ASSERT_EQ(fresh.boxes.size(), 1u);
+        EXPECT_EQ(fresh.boxes[0].text, message);
+        EXPECT_EQ(fresh.boxes[0].icon, BoxIcon::Critical);
+        EXPECT_FALSE(fresh.ended);
+        EXPECT_EQ(f.jobs().selectedJobName(), u"DEMO");
+    }
+}
+
+TEST_F(FormTest, ACommandLineNameInLowerCaseFindsTheJob) {
+    folder.write("A.TRV", "M:a\r\n");
+    folder.write("DEMO.TRV", "M:demo\r\n");
+    pravonefrm& f = start(u"demo");
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(f.jobs().selectedJobName(), u"DEMO");
+}
+
+TEST_F(FormTest, CreateReportsEachOutcome) {
+    folder.write("DEMO.TRV", "M:x\r\n");
+    pravonefrm& f = start();
+    const std::pair<std::optional<Text>, Text> cases[] = {
+        {u"Demo", u" Travail existe déjà "},
+        {u"../x", u" nom de travail invalide "},
+        {u"NOUVEAU", u" Travail créé "},
+    };
+    for (const auto& [answer, status] : cases) {
+        ui.answers.push_back(answer);
+        f.cre_Click();
+        EXPECT_EQ(ui.lastStatus(), status);
+    }
+    EXPECT_EQ(ui.prompts.back().prompt, u"Création du travail : ");
+    EXPECT_EQ(f.jobs().selectedJobName(), u"NOUVEAU");
+
+    const std::size_t shown = ui.statuses.size();
+    ui.answers.push_back(std::nullopt);
+    f.cre_Click();
+    ui.answers.push_back(u"");
+    f.cre_Click();
+    EXPECT_EQ(ui.statuses.size(), shown);
+    EXPECT_EQ(f.jobs().jobNames().size(), 2u);
+}
+
+TEST_F(FormTest, DeleteSelectsTheFollowingJob) {
+    folder.write("A.TRV", "M:a\r\n");
+    folder.write("B.TRV", "M:b\r\n");
+    pravonefrm& f = start();
+    f.sup_Click();
+    EXPECT_EQ(ui.lastStatus(), u" travail 'A' supprimé ");
+    EXPECT_FALSE(folder.exists("A.TRV"));
+    EXPECT_EQ(f.jobs().selectedJobName(), u"B");
+    f.sup_Click();
+    f.sup_Click();  // nothing selected: nothing happens
+    EXPECT_EQ(ui.lastStatus(), u" travail 'B' supprimé ");
+    EXPECT_EQ(f.jobs().selectedJob(), -1);
+}
+
+TEST_F(FormTest, ClicksLoadAJobAndSelectALine) {
+    folder.write("A.TRV", "M:a\r\n");
+    folder.write("B.TRV", "M:b1\r\nM:b2\r\n");
+    pravonefrm& f = start();
+    f.List1_Click(1);
+    EXPECT_EQ(f.jobs().lines(), (std::vector<Text>{u"M:b1", u"M:b2"}));
+    f.List2_Click(1);
+    EXPECT_EQ(f.jobs().selectedLine(), 1);
+    EXPECT_EQ(ui.lastStatus(), u" donner un ordre ");
+    EXPECT_EQ(f.columnWidths(), (std::array<int, 2>{9, 11}));
+}
+
+}  // namespace
+}  // namespace pravone

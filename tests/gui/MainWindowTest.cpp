@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <deque>
+
+#include "MainWindow.h"
+#include "PosixPlatform.h"
+#include "QtText.h"
+#include "app/pravonefrm.h"
+#include "support/ScriptedUi.h"
+#include "support/TempFolder.h"
+
+namespace pravone {
+namespace {
+
+// Answers the window's input boxes from a queue and records its message boxes.
+class ScriptedBoxes : public Boxes {
+  public:
+    std::deque<std::optional<Text>>* answers;
+    std::vector<Text>* messages;
+
+    void message(QWidget*, const Text& text, const Text&, BoxIcon) override {
+        messages->push_back(text);
+    }
+    std::optional<Text> input(QWidget*, const Text&, const Text&, const Text&) override {
+        if (answers->empty()) return std::nullopt;
+        auto answer = answers->front();
+        answers->pop_front();
+        return answer;
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder.write("DEMO.TRV", "L:OUI\r\nM:Bonjour\r\n");
+        folder.write("PAIE.TRV", "A:5\r\n");
+        auto boxes = std::make_unique<ScriptedBoxes>();
+        boxes->answers = &answers;
+        boxes->messages = &messages;
+        window = std::make_unique<MainWindow>(std::move(boxes));
+        form = std::make_unique<pravonefrm>(*window, platform, clock,
+                                            StartOptions{Text(), folder.text()});
+        window->attach(*form);
+        form->Form_Load();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QStringList rows(QListWidget* list) const {
+        QStringList result;
+        for (int i = 0; i < list->count(); ++i)
+            result << list->item(i)->text();
+        return result;
+    }
+
+    testing::TempFolder folder;
+    PosixPlatform platform;
+    testing::FixedClock clock;
+    std::deque<std::optional<Text>> answers;
+    std::vector<Text> messages;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<pravonefrm> form;
+};
+
+TEST_F(MainWindowTest, ShowsTheJobsWithTheFirstOneLoaded) {
+    EXPECT_EQ(rows(window->list1()), (QStringList{"DEMO", "PAIE"}));
+    EXPECT_EQ(window->list1()->currentRow(), 0);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"L:OUI", "M:Bonjour"}));
+    EXPECT_EQ(window->list2()->currentRow(), 0);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" donner un ordre "));
+    EXPECT_EQ(window->windowTitle(), QString("Pravone"));
+}
+
+TEST_F(MainWindowTest, TheOrdersMenuHoldsEveryCommandInOrder) {
+    const OrdersMenu& menu = window->ordersMenu();
+    EXPECT_EQ(menu.menu->title(), QString("                &Ordres                "));
+    QStringList captions;
+    for (QAction* action : menu.menu->actions())
+        captions << action->text();
+    EXPECT_EQ(captions,
+              (QStringList{"&Créer un travail", "&Interrompre l'attente", "&Lancer le travail",
+                           "&Arrêter le travail", "&Quitter", "&Supprimer le travail",
+                           "&Tester le travail", "&Visualiser le .log", "&Modifier le travail",
+                           "c&Hanger les couleurs", "&Aide", "&Format lignes pour *.TRV"}));
+    const std::pair<const char*, const char*> shortcuts[] = {
+        {"cre", "Ctrl+C"}, {"int", "Ctrl+I"},  {"lan", "Ctrl+L"},   {"qui", "Ctrl+Q"},
+        {"sup", "Ctrl+S"}, {"tes", "Ctrl+T"},  {"vis", "Ctrl+V"},   {"enl", "Ctrl+E"},
+        {"rec", "Ctrl+R"}, {"mes", "Ctrl+F1"}, {"com", "Ctrl+F11"}, {"vari", "Shift+F5"},
+        {"hau", "Ctrl+H"}, {"bas", "Ctrl+B"},  {"cou(3)", "F5"},    {"aid", "F1"},
+    };
+    for (const auto& [name, keys] : shortcuts) {
+        ASSERT_TRUE(menu[name]) << name;
+        EXPECT_EQ(menu[name]->shortcut(), QKeySequence(keys)) << name;
+    }
+    EXPECT_EQ(menu["ajo"]->menu()->actions().size(), 16);
+    EXPECT_EQ(menu["f(0)"]->text(),
+              QString("    £Constante    %Paramètre    §Variable    &&Zones    "));
+    EXPECT_EQ(menu["f(14)"]->text(), QString("VARiable:valeur"));
+    EXPECT_EQ(menu["got"]->text(), QString("un \"&Go to\""));
+}
+
+TEST_F(MainWindowTest, CtrlCCreatesAJobAndShowsIt) {
+    answers.push_back(u"ALPHA");
+    QTest::keyClick(window->list1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list1()), (QStringList{"ALPHA", "DEMO", "PAIE"}));
+    EXPECT_EQ(window->list1()->currentRow(), 0);
+    EXPECT_EQ(window->list2()->count(), 3);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" Travail créé "));
+    EXPECT_TRUE(folder.exists("ALPHA.TRV"));
+}
+
+TEST_F(MainWindowTest, ChoosingAJobLoadsItsLines) {
+    QTest::keyClick(window->list1(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(window->list2()), QStringList{"A:5"});
+    EXPECT_EQ(form->jobs().selectedJobName(), u"PAIE");
+
+    window->ordersMenu()["sup"]->trigger();
+    EXPECT_EQ(rows(window->list1()), QStringList{"DEMO"});
+    EXPECT_EQ(window->list1()->currentRow(), -1);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" travail 'PAIE' supprimé "));
+}
+
+}  // namespace
+}  // namespace pravone
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

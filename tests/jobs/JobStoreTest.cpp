@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "PosixPlatform.h"
+#include "jobs/JobStore.h"
+#include "support/TempFolder.h"
+
+namespace pravone {
+namespace {
+
+using testing::TempFolder;
+
+class JobStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override { store.setFolder(folder.text()); }
+
+    TempFolder folder;
+    PosixPlatform platform;
+    JobStore store{platform};
+};
+
+TEST_F(JobStoreTest, EmptyFolderHasNoJobAndNoSelection) {
+    folder.write("notes.txt", "x");
+    folder.makeFolder("SUB.TRV");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    EXPECT_TRUE(store.jobNames().empty());
+    EXPECT_EQ(store.selectedJob(), -1);
+    EXPECT_TRUE(store.lines().empty());
+    EXPECT_EQ(store.selectedLine(), -1);
+}
+
+TEST_F(JobStoreTest, ListsJobsInUpperCaseSortedWithoutRegardToCase) {
+    folder.write("zeta.TRV", "M:z\r\n");
+    folder.write("Alpha.trv", "M:a\r\nA:1\r\n");
+    folder.write("beta.TRV", "");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    EXPECT_EQ(store.jobNames(), (std::vector<Text>{u"ALPHA", u"BETA", u"ZETA"}));
+    EXPECT_EQ(store.selectedJob(), 0);
+    EXPECT_EQ(store.lines(), (std::vector<Text>{u"M:a", u"A:1"}));
+    EXPECT_EQ(store.selectedLine(), 0);
+}
+
+TEST_F(JobStoreTest, AnEmptyJobIsSelectedWithNoLineSelected) {
+    folder.write("VIDE.TRV", "");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    EXPECT_EQ(store.selectedJob(), 0);
+    EXPECT_TRUE(store.lines().empty());
+    EXPECT_EQ(store.selectedLine(), -1);
+}
+
+TEST_F(JobStoreTest, CreatesFromTheTemplateAndSelectsTheNewJob) {
+    folder.write("ZZZ.TRV", "M:z\r\n");
+    ASSERT_TRUE(store.createJob(u"paie").ok());
+    EXPECT_EQ(folder.read("paie.TRV"),
+              "Notes <<<<< paie D\xE9"
+              "but >>>>>\r\n \r\nNotes <<<<< paie Fin   >>>>>\r\n");
+    ASSERT_TRUE(store.loadJobListSelecting(u"paie.TRV").ok());
+    EXPECT_EQ(store.selectedJobName(), u"PAIE");  // sorts first, still selected
+    EXPECT_EQ(store.lines().size(), 3u);
+}
+
+TEST_F(JobStoreTest, CreatingAnExistingNameInAnotherCaseChangesNothing) {
+    folder.write("DEMO.TRV", "M:garde\r\n");
+    EXPECT_EQ(store.createJob(u"demo").status, StoreStatus::AlreadyExists);
+    EXPECT_EQ(folder.read("DEMO.TRV"), "M:garde\r\n");
+    EXPECT_FALSE(folder.exists("demo.TRV"));
+}
+
+TEST_F(JobStoreTest, RefusesNamesThatAreNotPlainFileNames) {
+    const Text bad[] = {u"a/b", u"a\\b",  u".",   u"..",  u"x:y",       u"x*",
+                        u"x?",  u"\"x\"", u"<x>", u"a|b", u"tab\there", u"nl\n"};
+    for (const Text& name : bad) {
+        EXPECT_EQ(store.createJob(name).status, StoreStatus::InvalidName) << toUtf8(name);
+    }
+    EXPECT_EQ(store.createJob(u"✓").status, StoreStatus::NotStorable);
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    EXPECT_TRUE(store.jobNames().empty());
+}
+
+TEST_F(JobStoreTest, DeletingFirstAndLastJob) {
+    for (const char* name : {"A.TRV", "B.TRV", "C.TRV"})
+        folder.write(name, "M:x\r\n");
+    folder.write("A.LOG", "log");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    ASSERT_TRUE(store.deleteSelectedJob().ok());
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    EXPECT_EQ(store.selectedJobName(), u"B");
+    EXPECT_TRUE(folder.exists("A.LOG"));  // the log stays
+
+    ASSERT_TRUE(store.loadJobList(1).ok());
+    ASSERT_TRUE(store.deleteSelectedJob().ok());
+    ASSERT_TRUE(store.loadJobList(1).ok());
+    EXPECT_EQ(store.selectedJob(), -1);
+    EXPECT_TRUE(store.lines().empty());
+    EXPECT_EQ(store.jobNames(), std::vector<Text>{u"B"});
+}
+
+TEST_F(JobStoreTest, SaveWritesListTwoWholeAndRefusesUnstorableText) {
+    folder.write("J.TRV", "old\r\n");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    store.setLines({u"A:1", u"", u"M:£"});
+    ASSERT_TRUE(store.saveJob().ok());
+    EXPECT_EQ(folder.read("J.TRV"), "A:1\r\n\r\nM:\xA3\r\n");
+
+    store.setLines({u"M:✓"});
+    EXPECT_EQ(store.saveJob().status, StoreStatus::NotStorable);
+    EXPECT_EQ(folder.read("J.TRV"), "A:1\r\n\r\nM:\xA3\r\n");
+}
+
+TEST_F(JobStoreTest, AJobThatCannotBeReadLeavesTheListsAsTheyWere) {
+    folder.write("A.TRV", "M:a\r\n");
+    ASSERT_EQ(::symlink("/nonexistent/target", (folder.path() + "B.TRV").c_str()), 0);
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    const StoreResult result = store.loadJobList(1);
+    EXPECT_EQ(result.status, StoreStatus::Failed);
+    EXPECT_EQ(result.error.number, 53);
+    EXPECT_EQ(store.selectedJobName(), u"A");
+    EXPECT_EQ(store.lines(), std::vector<Text>{u"M:a"});
+}
+
+TEST_F(JobStoreTest, ALargeJobLoadsAndSavesLosslessly) {
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i)
+        bytes += "M:ligne " + std::to_string(i) + " \xE9\r\n";
+    folder.write("GROS.TRV", bytes);
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    EXPECT_EQ(store.lines().size(), 100000u);
+    ASSERT_TRUE(store.saveJob().ok());
+    EXPECT_EQ(folder.read("GROS.TRV"), bytes);
+}
+
+}  // namespace
+}  // namespace pravone

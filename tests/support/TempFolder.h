@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "text/Text.h"
+
+namespace pravone::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder's path, ending in "/".
+    const std::string& path() const { return path_; }
+    Text text() const { return fromUtf8(path_); }
+
+    // Writes raw bytes to a file of the folder (name may hold sub-folders that exist).
+    void write(const std::string& name, const std::string& bytes) const;
+    // The raw bytes of a file of the folder; empty when it cannot be read.
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    void makeFolder(const std::string& name) const;
+
+  private:
+    std::string path_;
+};
+
+}  // namespace pravone::testing
