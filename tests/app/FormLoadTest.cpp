@@ -99,12 +99,14 @@ TEST_F(FormTest, AnUnknownJobOnTheCommandLineIsReportedAndTheProgramStays) {
     }
 }
 
-TEST_F(FormTest, ACommandLineNameInLowerCaseFindsTheJob) {
+TEST_F(FormTest, ACommandLineNameInLowerCaseFindsTheJobAndRunsIt) {
     folder.write("A.TRV", "M:a\r\n");
     folder.write("DEMO.TRV", "M:demo\r\n");
     pravonefrm& f = start(u"demo");
-    EXPECT_TRUE(ui.boxes.empty());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, u"demo");
     EXPECT_EQ(f.jobs().selectedJobName(), u"DEMO");
+    EXPECT_TRUE(ui.ended);
 }
 
 TEST_F(FormTest, CreateReportsEachOutcome) {

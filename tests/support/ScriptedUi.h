@@ -42,6 +42,8 @@ class ScriptedUi : public Ui {
     std::function<void()> onTick;
     // Called for each message box, after it is recorded.
     std::function<void(const ShownBox&)> onBox;
+    // Called each time the core hands the window its pending events.
+    std::function<void()> onProcessEvents;
 
     void messageBox(const Text& text, const Text& title, BoxIcon icon) override;
     std::optional<Text> inputBox(const Text& prompt, const Text& title,
@@ -51,7 +53,9 @@ class ScriptedUi : public Ui {
     void selectionChanged() override {}
     void windowChanged() override {}
     void showWindow() override {}
-    void processEvents() override {}
+    void processEvents() override {
+        if (onProcessEvents) onProcessEvents();
+    }
     void waitForEvents() override;
     void setTimerInterval(int milliseconds) override { timerInterval = milliseconds; }
     void endProgram() override { ended = true; }

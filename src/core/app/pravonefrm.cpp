@@ -24,7 +24,11 @@ constexpr double kCreatedTop = 2265;
 }  // namespace
 
 pravonefrm::pravonefrm(Ui& ui, Platform& platform, Clock& clock, StartOptions options)
-    : ui_(ui), platform_(platform), clock_(clock), options_(std::move(options)), store_(platform) {}
+    : ui_(ui),
+      platform_(platform),
+      options_(std::move(options)),
+      store_(platform),
+      engine_(ui, platform, clock, store_, *this) {}
 
 void pravonefrm::setStatus(const Text& text) {
     if (text == status_) return;
@@ -55,6 +59,16 @@ void pravonefrm::Form_Load() {
     if (!options_.commandLine.empty()) runCommandLine();
 }
 
+void pravonefrm::selectLine(int position) {
+    store_.selectLine(position);
+    ui_.selectionChanged();
+    setStatus(u" donner un ordre ");
+}
+
+void pravonefrm::endProgram() {
+    ui_.endProgram();
+}
+
 void pravonefrm::readSettingsFile() {
     if (platform_.entryKind(settingsFile_) != EntryKind::File) return;
     std::string bytes;
@@ -72,7 +86,11 @@ void pravonefrm::runCommandLine() {
         ui_.messageBox(command.fields[1] + u" fichier non trouvé", Text(), BoxIcon::Critical);
         return;
     }
-    loadJobList(static_cast<int>(found - names.begin()));
+    if (!loadJobList(static_cast<int>(found - names.begin()))) return;
+    // %1 is the first value after the job name.
+    engine_.setCommandLineValues({command.fields.begin() + 2, command.fields.end()});
+    ui_.showWindow();
+    engine_.run();
 }
 
 void pravonefrm::Form_ReSize() {
@@ -97,6 +115,7 @@ bool pravonefrm::Form_QueryUnload() {
         setStatus(u" donner un ordre ");
         return true;
     }
+    engine_.stop();
     ui_.endProgram();
     return false;
 }
@@ -133,6 +152,7 @@ bool pravonefrm::showLoadResult(const StoreResult& result, const Text& jobName) 
         reportStoreFailure(result, jobName, u"lecture");
         return false;
     }
+    engine_.prepareJob();
     ui_.listsChanged();
     Form_ReSize();
     return true;
@@ -162,6 +182,22 @@ void pravonefrm::sup_Click() {
     }
     setStatus(u" travail '" + name + u"' supprimé ");
     loadJobList(position);
+}
+
+void pravonefrm::lan_Click() {
+    engine_.run();
+}
+
+void pravonefrm::arr_Click() {
+    engine_.stop();
+}
+
+void pravonefrm::int_Click() {
+    engine_.int_Click();
+}
+
+void pravonefrm::Timer1_Timer() {
+    engine_.Timer1_Timer();
 }
 
 void pravonefrm::qui_Click() {

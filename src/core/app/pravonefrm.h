@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "app/SettingsFile.h"
+#include "engine/Engine.h"
+#include "engine/RunHost.h"
 #include "jobs/JobStore.h"
 #include "ports/Platform.h"
 #include "ports/Ui.h"
@@ -19,7 +21,7 @@ struct StartOptions {
 
 // The program's window: the state every command shares and the handlers of its events. Front
 // ends draw what it holds and turn user actions into calls of its handlers.
-class pravonefrm {
+class pravonefrm : private RunHost {
   public:
     pravonefrm(Ui& ui, Platform& platform, Clock& clock, StartOptions options);
 
@@ -30,9 +32,13 @@ class pravonefrm {
     // A request to close the window; true keeps the window open.
     bool Form_QueryUnload();
 
-    void cre_Click();  // "&Créer un travail"
-    void sup_Click();  // "&Supprimer le travail"
-    void qui_Click();  // "&Quitter"
+    void cre_Click();     // "&Créer un travail"
+    void sup_Click();     // "&Supprimer le travail"
+    void lan_Click();     // "&Lancer le travail"
+    void arr_Click();     // "&Arrêter le travail"
+    void int_Click();     // "&Interrompre l'attente"
+    void qui_Click();     // "&Quitter"
+    void Timer1_Timer();  // Timer1's tick
     void List1_Click(int position);
     void List2_Click(int position);
 
@@ -48,9 +54,15 @@ class pravonefrm {
     const Text& programFolder() const { return programFolder_; }
     const Text& settingsFile() const { return settingsFile_; }
     const Text& helpFile() const { return helpFile_; }
+    const Engine& engine() const { return engine_; }
 
   private:
-    void setStatus(const Text& text);
+    // RunHost
+    void setStatus(const Text& text) override;
+    void selectLine(int position) override;
+    bool commandLineGiven() const override { return !options_.commandLine.empty(); }
+    void endProgram() override;
+
     void reportStoreFailure(const StoreResult& result, const Text& jobName, const Text& action);
     bool loadJobList(int position);
     bool showLoadResult(const StoreResult& result, const Text& jobName);
@@ -59,9 +71,9 @@ class pravonefrm {
 
     Ui& ui_;
     Platform& platform_;
-    Clock& clock_;
     StartOptions options_;
     JobStore store_;
+    Engine engine_;
 
     Text programFolder_;
     Text settingsFile_;

@@ -79,6 +79,9 @@ class Platform {
 
     virtual Text currentFolder() = 0;
     virtual OsResult changeFolder(const Text& path) = 0;
+
+    // The path of a special folder by its number (desktop, documents...); empty when none.
+    virtual Text specialFolder(int folderNumber) = 0;
 };
 
 // The wall clock, swappable in tests.

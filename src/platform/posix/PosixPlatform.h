@@ -26,6 +26,8 @@ class PosixPlatform : public Platform {
 
     Text currentFolder() override;
     OsResult changeFolder(const Text& path) override;
+
+    Text specialFolder(int folderNumber) override;
 };
 
 // The local wall clock.

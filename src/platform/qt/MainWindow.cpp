@@ -89,6 +89,7 @@ MainWindow::MainWindow(std::unique_ptr<Boxes> boxes) : boxes_(std::move(boxes)) 
 void MainWindow::attach(pravonefrm& form) {
     form_ = &form;
     connectMenu();
+    connect(&timer1_, &QTimer::timeout, this, [this] { form_->Timer1_Timer(); });
     // Queued, so that a handler that refills a list never runs inside that list's own event.
     connect(
         list1_, &QListWidget::currentRowChanged, this,
@@ -106,9 +107,9 @@ void MainWindow::attach(pravonefrm& form) {
 
 void MainWindow::connectMenu() {
     const std::pair<const char*, void (pravonefrm::*)()> handlers[] = {
-        {"cre", &pravonefrm::cre_Click},
-        {"sup", &pravonefrm::sup_Click},
-        {"qui", &pravonefrm::qui_Click},
+        {"cre", &pravonefrm::cre_Click}, {"int", &pravonefrm::int_Click},
+        {"lan", &pravonefrm::lan_Click}, {"arr", &pravonefrm::arr_Click},
+        {"qui", &pravonefrm::qui_Click}, {"sup", &pravonefrm::sup_Click},
     };
     for (const auto& [name, handler] : handlers) {
         connect(menu_[QString::fromLatin1(name)], &QAction::triggered, this,

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "ports/Ui.h"
+
+namespace pravone::bench {
+
+// A Ui with no window: boxes are answered at once and every notification is counted only.
+class BenchUi : public Ui {
+  public:
+    long selections = 0;
+    std::function<void()> onSelection;  // called after each selection change
+    std::function<void()> onWait;       // called for each wait for events
+
+    void messageBox(const Text&, const Text&, BoxIcon) override {}
+    std::optional<Text> inputBox(const Text&, const Text&, const Text&) override { return Text(); }
+    void statusChanged(const Text&) override {}
+    void listsChanged() override {}
+    void selectionChanged() override {
+        ++selections;
+        if (onSelection) onSelection();
+    }
+    void windowChanged() override {}
+    void showWindow() override {}
+    void processEvents() override {}
+    void waitForEvents() override {
+        if (onWait) onWait();
+    }
+    void setTimerInterval(int) override {}
+    void endProgram() override {}
+};
+
+}  // namespace pravone::bench

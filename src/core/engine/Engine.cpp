@@ -1,0 +1,196 @@
+#include "engine/Engine.h"
+
+#include "engine/DateText.h"
+#include "text/Cp1252.h"
+#include "text/UpperCase.h"
+
+namespace pravone {
+
+namespace {
+
+// How often a run without waits lets the window handle its events.
+constexpr auto kEventInterval = std::chrono::milliseconds(20);
+constexpr int kLinesBetweenClockReads = 64;
+
+// FINTEST's cadence becomes a timer interval in 16-bit milliseconds: at most 32 seconds.
+constexpr int kMaxCadence = 32;
+
+}  // namespace
+
+Engine::Engine(Ui& ui, Platform& platform, Clock& clock, JobStore& store, RunHost& host)
+    : ui_(ui),
+      platform_(platform),
+      clock_(clock),
+      store_(store),
+      host_(host),
+      log_(platform, clock, [this](const Text& message) { host_.setStatus(message); }),
+      waits_(ui, [this](const Text& status) { host_.setStatus(status); }) {}
+
+void Engine::prepareJob() {
+    pravone::prepareJob(store_.lines(), tables_, *this);
+}
+
+void Engine::setCommandLineValues(const std::vector<Text>& values) {
+    tables_.paramCount = static_cast<int>(values.size());
+    tables_.paramValues.assign(1, Text());
+    tables_.paramValues.insert(tables_.paramValues.end(), values.begin(), values.end());
+}
+
+Text Engine::expandReferences(Text& text) {
+    return pravone::expandReferences(text, tables_, *this);
+}
+
+void Engine::run() {
+    if (running_) return;  // one run at a time
+    if (!store_.hasSelectedJob()) {
+        host_.setStatus(u" sélectionner un travail ");
+        return;
+    }
+    if (store_.lines().empty()) {
+        host_.setStatus(u" travail 'vide' ");
+        return;
+    }
+    runJobName_ = store_.selectedJobName();
+    host_.setStatus(u" travail lancé ");
+    log_.beginRun(store_.selectedJobPath(u".LOG"), runJobName_);
+    cadence_ = 0;
+    running_ = true;
+    stopRequested_ = false;
+    lastEvents_ = std::chrono::steady_clock::now();
+
+    const int lineCount = static_cast<int>(store_.lines().size());
+    for (int position = 0; position < lineCount && !stopRequested_; ++position) {
+        position = carryOut(position);
+        giveWindowItsEvents();
+    }
+
+    log_.endRun();
+    Text status = stopRequested_ ? u" travail arrêté " : u" travail exécuté ";
+    if (!log_.failure().empty()) status += u"(log : " + log_.failure() + u") ";
+    host_.setStatus(status);
+    running_ = false;
+    if (host_.commandLineGiven()) host_.endProgram();
+}
+
+void Engine::stop() {
+    if (!running_) return;
+    stopRequested_ = true;
+    waits_.endWait();
+}
+
+void Engine::giveWindowItsEvents() {
+    if (++linesSinceEvents_ < kLinesBetweenClockReads) return;
+    linesSinceEvents_ = 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastEvents_ < kEventInterval) return;
+    ui_.processEvents();
+    lastEvents_ = std::chrono::steady_clock::now();
+}
+
+int Engine::carryOut(int position) {
+    host_.selectLine(position);
+    // The run reads List2 afresh at every step: lines may have changed during a wait.
+    if (position >= static_cast<int>(store_.lines().size())) return position;
+    Text text = store_.lines()[position];
+    if (text.empty()) return position;
+
+    expandReferences(text);
+    OrderLine cut = parseOrderLine(text);
+    if (!cut.ok) return position;
+
+    switch (orderOf(cut.keyword)) {
+        case Order::Attendre:
+            log_.writeLogLine(text);
+            waits_.attendre(cut.argumentWord);
+            break;
+        case Order::Fintest:
+            cadence_ = static_cast<int>(std::min<double>(secondsOf(cut.argumentWord), kMaxCadence));
+            break;
+        case Order::Goto:
+            runGoto(cut, text, position);
+            break;
+        case Order::Log:
+            runLog(cut);
+            break;
+        case Order::Message:
+            runMessage(cut, text);
+            break;
+        case Order::Question:
+            runQuestion(cut, text);
+            break;
+        case Order::Commande:
+        case Order::Executer:
+        case Order::Operation:
+        case Order::Si:
+        case Order::Notes:
+        case Order::Parametre:
+        case Order::Repere:
+        case Order::Variable:
+            break;
+        case Order::Unknown:
+            reportUnknownOrder(text);
+            break;
+    }
+    return position;
+}
+
+void Engine::runGoto(const OrderLine& cut, const Text& text, int& position) {
+    if (cut.argumentWord.empty()) return;
+    labels_.update(store_.lines(), store_.linesVersion());
+    const int label = labels_.find(cut.argumentWord);
+    if (label < 0) return;
+    host_.selectLine(label);
+    position = label;
+    log_.writeLogLine(text);
+}
+
+void Engine::runLog(const OrderLine& cut) {
+    const Text value = toUpper(cut.argumentWord);
+    if (value == u"OUI") log_.switchOn();
+    if (value == u"NON") log_.switchOff();
+}
+
+void Engine::runMessage(const OrderLine& cut, const Text& text) {
+    log_.writeLogLine(text);
+    ui_.messageBox(cut.argumentText, runJobName_, BoxIcon::Information);
+    log_.writeLogLine(u"\t<OK>");
+}
+
+void Engine::runQuestion(const OrderLine& cut, const Text& text) {
+    log_.writeLogLine(text);
+    lastAnswer_ = ask(cut.argumentText, runJobName_, Text()).value_or(Text());
+    log_.writeLogLine(u"\t'" + lastAnswer_ + u"'");
+}
+
+void Engine::reportUnknownOrder(const Text& text) {
+    ui_.messageBox(text + u"\r\nordre inconnu", runJobName_, BoxIcon::Critical);
+}
+
+Text Engine::nowText() {
+    return dateTimeText(clock_.now());
+}
+
+Text Engine::currentFolder() {
+    return platform_.currentFolder();
+}
+
+Text Engine::specialFolderPath(int folderNumber) {
+    return platform_.specialFolder(folderNumber);
+}
+
+std::optional<Text> Engine::ask(const Text& prompt, const Text& title, const Text& defaultAnswer) {
+    // An answer must be storable in the job's code page; otherwise it is asked again.
+    for (;;) {
+        std::optional<Text> answer = ui_.inputBox(prompt, title, defaultAnswer);
+        if (!answer) return answer;
+        const auto refused = firstNonCp1252(*answer);
+        if (!refused) return answer;
+        host_.setStatus(u" caractère non enregistrable : " + Text(1, *refused) + u" ");
+    }
+}
+
+Text Engine::jobName() const {
+    return running_ ? runJobName_ : store_.selectedJobName();
+}
+
+}  // namespace pravone

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/ArgFields.h"
+#include "engine/JobTables.h"
+#include "engine/LabelIndex.h"
+#include "engine/OrderLine.h"
+#include "engine/RunHost.h"
+#include "engine/RunLog.h"
+#include "engine/Substitution.h"
+#include "engine/Waits.h"
+#include "jobs/JobStore.h"
+#include "jobs/Orders.h"
+#include "ports/Platform.h"
+#include "ports/Ui.h"
+
+namespace pravone {
+
+// The run engine: runs the selected job line by line, and keeps what lasts between runs (the
+// job's parameters and variables, the last answer, the waits' state).
+class Engine : private SubstitutionContext {
+  public:
+    Engine(Ui& ui, Platform& platform, Clock& clock, JobStore& store, RunHost& host);
+
+    // Builds the parameter and variable tables of the job just loaded.
+    void prepareJob();
+    // The parameter values given on the command line: %1 is values[0].
+    void setCommandLineValues(const std::vector<Text>& values);
+    // The substitution pass on a text (constants, variables, parameters); returns its report.
+    Text expandReferences(Text& text);
+
+    // "&Lancer le travail": runs the selected job.
+    void run();
+    // "&Arrêter le travail": the running job ends after the line being carried out.
+    void stop();
+    // Timer1's tick and "&Interrompre l'attente".
+    void Timer1_Timer() { waits_.Timer1_Timer(); }
+    void int_Click() { waits_.int_Click(); }
+
+    bool running() const { return running_; }
+    const JobTables& tables() const { return tables_; }
+    Text lastAnswer() const override { return lastAnswer_; }
+    const RunLog& log() const { return log_; }
+    const Waits& waits() const { return waits_; }
+
+  private:
+    // Carries out the line at position; returns the position the walk goes on after.
+    int carryOut(int position);
+    void runGoto(const OrderLine& cut, const Text& text, int& position);
+    void runLog(const OrderLine& cut);
+    void runMessage(const OrderLine& cut, const Text& text);
+    void runQuestion(const OrderLine& cut, const Text& text);
+    void reportUnknownOrder(const Text& text);
+    // Lets the window handle its events now and then, so that it never freezes.
+    void giveWindowItsEvents();
+
+    // SubstitutionContext
+    Text nowText() override;
+    Text currentFolder() override;
+    Text specialFolderPath(int folderNumber) override;
+    std::optional<Text> ask(const Text& prompt, const Text& title,
+                            const Text& defaultAnswer) override;
+    Text jobName() const override;
+    bool commandLineGiven() const override { return host_.commandLineGiven(); }
+    void writeLogLine(const Text& text) override { log_.writeLogLine(text); }
+
+    Ui& ui_;
+    Platform& platform_;
+    Clock& clock_;
+    JobStore& store_;
+    RunHost& host_;
+    JobTables tables_;
+    Text lastAnswer_;
+    ArgFields argFields_;
+    LabelIndex labels_;
+    RunLog log_;
+    Waits waits_;
+
+    bool running_ = false;
+    bool stopRequested_ = false;
+    Text runJobName_;  // the job being run: the title of the run's boxes
+    int cadence_ = 0;  // FINTEST's cadence for the next EXECUTER of the run
+    std::chrono::steady_clock::time_point lastEvents_;
+    int linesSinceEvents_ = 0;
+};
+
+}  // namespace pravone
