@@ -79,6 +79,13 @@ OsResult writeInPlace(const std::string& target, std::string_view bytes, mode_t 
     return {};
 }
 
+// A rename that finds no entry while the source exists lacks the target's folder.
+OsResult renameFailure(int error, const std::string& source) {
+    struct stat info {};
+    if (error == ENOENT && ::lstat(source.c_str(), &info) == 0) return runError(kPathNotFound);
+    return errnoResult(error, Subject::File, source);
+}
+
 class PosixAppendFile : public AppendFile {
   public:
     explicit PosixAppendFile(int fd) : fd_(fd) {}
@@ -193,12 +200,11 @@ OsResult PosixPlatform::rename(const Text& from, const Text& to) {
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }
-    if (errno != EINVAL && errno != ENOSYS) return errnoResult(errno, Subject::File, source);
+    if (errno != EINVAL && errno != ENOSYS) return renameFailure(errno, source);
     // The file system cannot refuse a replacement itself: look first.
     struct stat info {};
     if (::lstat(target.c_str(), &info) == 0) return runError(kFileExists);
-    if (::rename(source.c_str(), target.c_str()) != 0)
-        return errnoResult(errno, Subject::File, source);
+    if (::rename(source.c_str(), target.c_str()) != 0) return renameFailure(errno, source);
     return {};
 }
 
