@@ -49,4 +49,22 @@ void BM_GotoLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_GotoLoop)->Unit(benchmark::kMillisecond);
 
+// A job that ends by itself: a zone counts a million turns of a GOTO loop.
+void BM_CountedGotoLoop(benchmark::State& state) {
+    constexpr long kTurns = 1'000'000;
+    ProgramFolder folder(
+        "O:&N,=,0\r\nR:boucle\r\nO:&N,+,1\r\nS:=,&N,1000000,fin\r\nG:boucle\r\nR:fin\r\n");
+    pravone::bench::BenchUi ui;
+    pravone::PosixPlatform platform;
+    pravone::SystemClock clock;
+    pravone::pravonefrm form(ui, platform, clock, {Text(), folder.text()});
+    form.Form_Load();
+    for (auto _ : state)
+        form.lan_Click();
+    // Each turn carries out the operation, the test and the GOTO.
+    state.SetItemsProcessed(state.iterations() * kTurns * 3);
+    state.SetLabel("items = lines carried out");
+}
+BENCHMARK(BM_CountedGotoLoop)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/Command.h"
+#include "engine/Condition.h"
 #include "engine/DateText.h"
+#include "engine/Operation.h"
 #include "text/Cp1252.h"
 #include "text/UpperCase.h"
 
@@ -91,23 +94,37 @@ int Engine::carryOut(int position) {
     host_.selectLine(position);
     // The run reads List2 afresh at every step: lines may have changed during a wait.
     if (position >= static_cast<int>(store_.lines().size())) return position;
-    Text text = store_.lines()[position];
-    if (text.empty()) return position;
+    const Text written = store_.lines()[position];
+    if (written.empty()) return position;
 
+    registerZones(written, zones_);
+    Text text = written;
     expandReferences(text);
     OrderLine cut = parseOrderLine(text);
     if (!cut.ok) return position;
 
-    switch (orderOf(cut.keyword)) {
+    const Order order = orderOf(cut.keyword);
+    if (order == Order::Operation) {
+        runOperation(cut, text, written);  // reads its zone references itself
+        return position;
+    }
+    replaceZones(cut.argumentWord, zones_);
+    replaceZones(cut.argumentText, zones_);
+
+    switch (order) {
         case Order::Attendre:
             log_.writeLogLine(text);
             waits_.attendre(cut.argumentWord);
+            break;
+        case Order::Commande:
+            runCommand(cut, written);
             break;
         case Order::Fintest:
             cadence_ = static_cast<int>(std::min<double>(secondsOf(cut.argumentWord), kMaxCadence));
             break;
         case Order::Goto:
-            runGoto(cut, text, position);
+            if (!cut.argumentWord.empty() && jumpTo(cut.argumentWord, position))
+                log_.writeLogLine(text);
             break;
         case Order::Log:
             runLog(cut);
@@ -118,11 +135,12 @@ int Engine::carryOut(int position) {
         case Order::Question:
             runQuestion(cut, text);
             break;
-        case Order::Commande:
-        case Order::Executer:
-        case Order::Operation:
         case Order::Si:
+            runCondition(cut, text, position);
+            break;
+        case Order::Executer:
         case Order::Notes:
+        case Order::Operation:
         case Order::Parametre:
         case Order::Repere:
         case Order::Variable:
@@ -134,14 +152,46 @@ int Engine::carryOut(int position) {
     return position;
 }
 
-void Engine::runGoto(const OrderLine& cut, const Text& text, int& position) {
-    if (cut.argumentWord.empty()) return;
+bool Engine::jumpTo(TextView label, int& position) {
     labels_.update(store_.lines(), store_.linesVersion());
-    const int label = labels_.find(cut.argumentWord);
-    if (label < 0) return;
-    host_.selectLine(label);
-    position = label;
+    const int found = labels_.find(label);
+    if (found < 0) return false;
+    host_.selectLine(found);
+    position = found;
+    return true;
+}
+
+void Engine::runOperation(const OrderLine& cut, const Text& text, const Text& written) {
+    // A refused operation changes nothing and is logged all the same; a failed one is not.
+    const OperationOutcome outcome = applyOperation(cut.argumentWord, true, argFields_, zones_);
+    if (!outcome.error.ok()) {
+        reportRunError(outcome.error, written);
+        return;
+    }
     log_.writeLogLine(text);
+}
+
+void Engine::runCommand(const OrderLine& cut, const Text& written) {
+    if (!checkCommand(cut.argumentText, argFields_, platform_).empty()) return;
+    const OsResult result = carryOutCommand(argFields_, platform_);
+    if (!result.ok()) reportRunError(result, written);
+}
+
+void Engine::runCondition(const OrderLine& cut, const Text& text, int& position) {
+    labels_.update(store_.lines(), store_.linesVersion());
+    const Text message = checkCondition(cut.argumentWord, argFields_, labels_);
+    if (!message.empty()) {
+        ui_.messageBox(cut.argumentWord + u"\r\n" + message, runJobName_, BoxIcon::Critical);
+        return;
+    }
+    if (!conditionHolds(argFields_, platform_) || argFields_[4].empty()) return;
+    if (jumpTo(argFields_[4], position)) log_.writeLogLine(text + u"\t Vrai");
+}
+
+void Engine::reportRunError(const OsResult& error, const Text& written) {
+    ui_.messageBox(
+        u"Erreur:" + decimalText(error.number) + u"," + error.description + u"\r\n" + written,
+        runJobName_, BoxIcon::Critical);
 }
 
 void Engine::runLog(const OrderLine& cut) {

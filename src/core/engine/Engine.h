@@ -10,6 +10,7 @@
 #include "engine/RunLog.h"
 #include "engine/Substitution.h"
 #include "engine/Waits.h"
+#include "engine/Zones.h"
 #include "jobs/JobStore.h"
 #include "jobs/Orders.h"
 #include "ports/Platform.h"
@@ -42,16 +43,23 @@ class Engine : private SubstitutionContext {
     const JobTables& tables() const { return tables_; }
     Text lastAnswer() const override { return lastAnswer_; }
     const RunLog& log() const { return log_; }
+    const ZoneTable& zones() const { return zones_; }
     const Waits& waits() const { return waits_; }
 
   private:
     // Carries out the line at position; returns the position the walk goes on after.
     int carryOut(int position);
-    void runGoto(const OrderLine& cut, const Text& text, int& position);
     void runLog(const OrderLine& cut);
     void runMessage(const OrderLine& cut, const Text& text);
     void runQuestion(const OrderLine& cut, const Text& text);
+    void runOperation(const OrderLine& cut, const Text& text, const Text& written);
+    void runCommand(const OrderLine& cut, const Text& written);
+    void runCondition(const OrderLine& cut, const Text& text, int& position);
     void reportUnknownOrder(const Text& text);
+    // The box of a file order or an operation that failed: number, description, line as written.
+    void reportRunError(const OsResult& error, const Text& written);
+    // Makes the line of a label the current position, as GOTO and SI do.
+    bool jumpTo(TextView label, int& position);
     // Lets the window handle its events now and then, so that it never freezes.
     void giveWindowItsEvents();
 
@@ -73,6 +81,7 @@ class Engine : private SubstitutionContext {
     JobTables tables_;
     Text lastAnswer_;
     ArgFields argFields_;
+    ZoneTable zones_;
     LabelIndex labels_;
     RunLog log_;
     Waits waits_;
