@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ports/Platform.h"
+#include "text/Text.h"
+
+namespace pravone {
+
+// The check of a job: the report "&Tester le travail" shows, and how many findings it counts.
+struct JobCheck {
+    Text report;       // lines separated by CR LF
+    int findings = 0;  // every ">>>> " and "**** " finding
+};
+
+// Checks a job's lines without running anything. `expand` is the substitution pass, applied to
+// a copy of each line before it is checked (it may ask the user for missing values).
+JobCheck checkJob(const std::vector<Text>& lines, const Text& jobName, Platform& platform,
+                  const std::function<void(Text&)>& expand);
+
+}  // namespace pravone
