@@ -4,7 +4,7 @@
 
 namespace pravone {
 
-// Files, folders and the program's path on Linux.
+// Files, folders, the program's path and launched programs on Linux.
 class PosixPlatform : public Platform {
   public:
     Text executablePath() override;
@@ -26,6 +26,10 @@ class PosixPlatform : public Platform {
 
     Text currentFolder() override;
     OsResult changeFolder(const Text& path) override;
+
+    bool startProgram(const Text& program) override;
+    void openDocument(const Text& name) override;
+    std::vector<Text> recordWindows() override;
 };
 
 // The local wall clock.
