@@ -43,8 +43,8 @@ class AppendFile {
     virtual bool write(std::string_view bytes) = 0;
 };
 
-// Files, folders and the program's own path. Paths are full texts in the form the file system
-// takes (folders separated by "/"); relative paths start from the current folder.
+// Files, folders, the program's own path and launched programs. Paths are full texts in the form
+// the file system takes (folders separated by "/"); relative paths start from the current folder.
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -82,6 +82,14 @@ class Platform {
 
     // The path of a special folder by its number (desktop, documents...); empty when none.
     virtual Text specialFolder(int folderNumber) = 0;
+
+    // Launched programs.
+    // Starts a program (bare names via PATH) in a new session, no arguments, no wait; false if not.
+    virtual bool startProgram(const Text& program) = 0;
+    // Opens the name with the desktop's opener, detached, silently; nothing is reported.
+    virtual void openDocument(const Text& name) = 0;
+    // The session ids, as decimal texts in increasing order, of the user's live processes.
+    virtual std::vector<Text> recordWindows() = 0;
 };
 
 // The wall clock, swappable in tests.

@@ -4,7 +4,7 @@
 
 namespace pravone {
 
-// Files, folders and the program's path on Linux.
+// Files, folders, the program's path and launched programs on Linux.
 class PosixPlatform : public Platform {
   public:
     Text executablePath() override;
@@ -28,6 +28,10 @@ class PosixPlatform : public Platform {
     OsResult changeFolder(const Text& path) override;
 
     Text specialFolder(int folderNumber) override;
+
+    bool startProgram(const Text& program) override;
+    void openDocument(const Text& name) override;
+    std::vector<Text> recordWindows() override;
 };
 
 // The local wall clock.
