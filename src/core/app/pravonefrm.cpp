@@ -92,8 +92,7 @@ void pravonefrm::Form_ReSize() {
 
 bool pravonefrm::Form_QueryUnload() {
     if (viewerShown_) {
-        viewerShown_ = false;
-        Form_ReSize();
+        closeViewer();
         setStatus(u" donner un ordre ");
         return true;
     }
@@ -139,6 +138,7 @@ bool pravonefrm::showLoadResult(const StoreResult& result, const Text& jobName) 
 }
 
 void pravonefrm::cre_Click() {
+    if (!menuEnabled_) return;
     const auto answer = ui_.inputBox(u"Création du travail : ", Text(), Text());
     if (!answer || answer->empty()) return;
     const StoreResult result = store_.createJob(*answer);
@@ -152,6 +152,7 @@ void pravonefrm::cre_Click() {
 }
 
 void pravonefrm::sup_Click() {
+    if (!menuEnabled_) return;
     if (!store_.hasSelectedJob()) return;
     const Text name = store_.selectedJobName();
     const int position = store_.selectedJob();
@@ -165,6 +166,7 @@ void pravonefrm::sup_Click() {
 }
 
 void pravonefrm::qui_Click() {
+    if (!menuEnabled_) return;
     Form_QueryUnload();
 }
 
