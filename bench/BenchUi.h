@@ -22,6 +22,7 @@ class BenchUi : public Ui {
         if (onSelection) onSelection();
     }
     void windowChanged() override {}
+    void viewerOpened() override {}
     void showWindow() override {}
     void processEvents() override {}
     void waitForEvents() override {

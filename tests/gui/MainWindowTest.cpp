@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <deque>
 
@@ -126,6 +128,56 @@ TEST_F(MainWindowTest, ChoosingAJobLoadsItsLines) {
     EXPECT_EQ(rows(window->list1()), QStringList{"DEMO"});
     EXPECT_EQ(window->list1()->currentRow(), -1);
     EXPECT_EQ(window->statusPanel()->text(), QString(" travail 'PAIE' supprimé "));
+}
+
+TEST_F(MainWindowTest, F1ShowsTheHelpUntilACloseReturnsToTheLists) {
+    folder.write("test_gui.TXT", "Aide \xE9t\xE9\r\nligne 2\r\n");
+    const OrdersMenu& menu = window->ordersMenu();
+    auto* text1 = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    const QSize listsSize = window->size();
+    QSignalSpy runs(menu["lan"], &QAction::triggered);
+
+    QTest::keyClick(window->list1(), Qt::Key_F1);
+    ASSERT_TRUE(text1->isVisible());
+    EXPECT_EQ(text1->toPlainText(), QString("Aide été\nligne 2\n"));
+    EXPECT_TRUE(window->isMaximized());
+    // The window system resizes the window later: Text1 then follows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text1->width() > listsSize.width(); }));
+    EXPECT_FALSE(menu.menu->isEnabled());
+    EXPECT_FALSE(menu["lan"]->isEnabled());
+    QTest::keyClick(text1, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(text1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(runs.count(), 0);
+    EXPECT_TRUE(folder.exists("DEMO.TRV"));
+    QTest::keyClicks(text1, "abc");
+
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(text1->isVisible());
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == listsSize; }));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(menu["lan"]->isEnabled());
+    EXPECT_EQ(window->statusPanel()->text(), QString(" donner un ordre "));
+    QTest::keyClick(window->list1(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(runs.count(), 1);
+
+    QTest::keyClick(window->list1(), Qt::Key_F1);
+    EXPECT_EQ(text1->toPlainText(), QString("Aide été\nligne 2\n"));
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(window->endRequested());
+}
+
+TEST_F(MainWindowTest, CtrlVShowsTheLogOfTheSelectedJob) {
+    QTest::keyClick(window->list1(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" pas de Log pour 'DEMO' "));
+    folder.write("DEMO.LOG", "\t   18:30:05 M:Bonjour\r\n");
+    QTest::keyClick(window->list1(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" Log de 'DEMO' "));
+    auto* text1 = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    EXPECT_TRUE(text1->isVisible());
+    EXPECT_EQ(text1->toPlainText(), QString("\t   18:30:05 M:Bonjour\n"));
 }
 
 }  // namespace

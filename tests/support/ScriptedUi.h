@@ -35,6 +35,7 @@ class ScriptedUi : public Ui {
     int timerInterval = 0;
     bool ended = false;
     int listsRedrawn = 0;
+    int viewersOpened = 0;
 
     // Called for each wait; by default a wait is one tick of Timer1 when it runs.
     std::function<void()> onWait;
@@ -52,6 +53,7 @@ class ScriptedUi : public Ui {
     void listsChanged() override { ++listsRedrawn; }
     void selectionChanged() override {}
     void windowChanged() override {}
+    void viewerOpened() override { ++viewersOpened; }
     void showWindow() override {}
     void processEvents() override {
         if (onProcessEvents) onProcessEvents();

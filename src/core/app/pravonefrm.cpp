@@ -110,8 +110,7 @@ void pravonefrm::Form_ReSize() {
 
 bool pravonefrm::Form_QueryUnload() {
     if (viewerShown_) {
-        viewerShown_ = false;
-        Form_ReSize();
+        closeViewer();
         setStatus(u" donner un ordre ");
         return true;
     }
@@ -159,6 +158,7 @@ bool pravonefrm::showLoadResult(const StoreResult& result, const Text& jobName) 
 }
 
 void pravonefrm::cre_Click() {
+    if (!menuEnabled_) return;
     const auto answer = ui_.inputBox(u"Création du travail : ", Text(), Text());
     if (!answer || answer->empty()) return;
     const StoreResult result = store_.createJob(*answer);
@@ -172,6 +172,7 @@ void pravonefrm::cre_Click() {
 }
 
 void pravonefrm::sup_Click() {
+    if (!menuEnabled_) return;
     if (!store_.hasSelectedJob()) return;
     const Text name = store_.selectedJobName();
     const int position = store_.selectedJob();
@@ -201,6 +202,7 @@ void pravonefrm::Timer1_Timer() {
 }
 
 void pravonefrm::qui_Click() {
+    if (!menuEnabled_) return;
     Form_QueryUnload();
 }
 

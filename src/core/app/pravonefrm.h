@@ -29,7 +29,9 @@ class pravonefrm : private RunHost {
     void Form_Load();
     // Measures the columns again from the lists' entries and asks for a new layout.
     void Form_ReSize();
-    // A request to close the window; true keeps the window open.
+    // A request to close the window. With the text viewer shown it returns to the lists and
+    // keeps the window open (true); otherwise it ends the program without writing the settings
+    // file (false).
     bool Form_QueryUnload();
 
     void cre_Click();     // "&Créer un travail"
@@ -38,6 +40,8 @@ class pravonefrm : private RunHost {
     void arr_Click();     // "&Arrêter le travail"
     void int_Click();     // "&Interrompre l'attente"
     void qui_Click();     // "&Quitter"
+    void aid_Click();     // "&Aide": the help file in the text viewer
+    void vis_Click();     // "&Visualiser le .log": the selected job's log in the text viewer
     void Timer1_Timer();  // Timer1's tick
     void List1_Click(int position);
     void List2_Click(int position);
@@ -51,6 +55,12 @@ class pravonefrm : private RunHost {
     double savedTop() const { return settings_.top; }
     const std::array<int, 2>& columnWidths() const { return columnWidths_; }
     bool viewerShown() const { return viewerShown_; }
+    // Text1's content as the viewer opened it, lines separated by "\n".
+    const Text& viewerText() const { return viewerText_; }
+    // The window is maximized (while the text viewer is shown).
+    bool windowMaximized() const { return windowMaximized_; }
+    // The menu `ord`, and with it every command and shortcut; disabled under the text viewer.
+    bool menuEnabled() const { return menuEnabled_; }
     const Text& programFolder() const { return programFolder_; }
     const Text& settingsFile() const { return settingsFile_; }
     const Text& helpFile() const { return helpFile_; }
@@ -68,6 +78,11 @@ class pravonefrm : private RunHost {
     bool showLoadResult(const StoreResult& result, const Text& jobName);
     void readSettingsFile();
     void runCommandLine();
+    // Shows the text over the maximized window with the menu disabled; its line ends become
+    // line breaks. Every command that shows a long text opens the viewer through here.
+    void openViewer(TextView text);
+    // Hides the viewer and gives the lists, the normal window and the menu back.
+    void closeViewer();
 
     Ui& ui_;
     Platform& platform_;
@@ -82,6 +97,9 @@ class pravonefrm : private RunHost {
     Text status_;
     Settings settings_;
     bool viewerShown_ = false;
+    Text viewerText_;
+    bool windowMaximized_ = false;
+    bool menuEnabled_ = true;
     std::array<int, 2> columnWidths_ = {9, 11};
 };
 

@@ -29,6 +29,8 @@ class Ui {
     virtual void selectionChanged() = 0;
     // The window's layout, colours, caption or text viewer changed.
     virtual void windowChanged() = 0;
+    // The text viewer opened on a new text: Text1 shows the form's viewerText from its top.
+    virtual void viewerOpened() = 0;
     // Shows the window (a command-line run shows it before running).
     virtual void showWindow() = 0;
 

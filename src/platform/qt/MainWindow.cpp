@@ -9,11 +9,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QStatusBar>
 
 #include "Colors.h"
 #include "QtText.h"
 #include "app/Layout.h"
+#include "app/TextViewer.h"
 #include "app/pravonefrm.h"
 
 namespace pravone {
@@ -72,6 +74,7 @@ MainWindow::MainWindow(std::unique_ptr<Boxes> boxes) : boxes_(std::move(boxes)) 
     list2_->setObjectName(QStringLiteral("List2"));
     text1_ = new QPlainTextEdit(central);
     text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->hide();
     for (QWidget* widget : {static_cast<QWidget*>(list1_), static_cast<QWidget*>(list2_),
                             static_cast<QWidget*>(text1_)}) {
@@ -107,9 +110,14 @@ void MainWindow::attach(pravonefrm& form) {
 
 void MainWindow::connectMenu() {
     const std::pair<const char*, void (pravonefrm::*)()> handlers[] = {
-        {"cre", &pravonefrm::cre_Click}, {"int", &pravonefrm::int_Click},
-        {"lan", &pravonefrm::lan_Click}, {"arr", &pravonefrm::arr_Click},
-        {"qui", &pravonefrm::qui_Click}, {"sup", &pravonefrm::sup_Click},
+        {"cre", &pravonefrm::cre_Click},  // Ctrl+C
+        {"int", &pravonefrm::int_Click},  // Ctrl+I
+        {"lan", &pravonefrm::lan_Click},  // Ctrl+L
+        {"arr", &pravonefrm::arr_Click},  // Ctrl+A
+        {"qui", &pravonefrm::qui_Click},  // Ctrl+Q
+        {"sup", &pravonefrm::sup_Click},  // Ctrl+S
+        {"vis", &pravonefrm::vis_Click},  // Ctrl+V
+        {"aid", &pravonefrm::aid_Click},  // F1
     };
     for (const auto& [name, handler] : handlers) {
         connect(menu_[QString::fromLatin1(name)], &QAction::triggered, this,
@@ -147,12 +155,21 @@ void MainWindow::windowChanged() {
     applyLayout();
 }
 
+void MainWindow::viewerOpened() {
+    text1_->setPlainText(toQString(form_->viewerText()));
+    text1_->moveCursor(QTextCursor::Start);
+}
+
 void MainWindow::showWindow() {
     show();
 }
 
 int MainWindow::twipsToPixels(double twips) const {
     return static_cast<int>(twips * logicalDpiX() / 1440.0 + 0.5);
+}
+
+double MainWindow::pixelsToTwips(int pixels) const {
+    return pixels * 1440.0 / logicalDpiX();
 }
 
 void MainWindow::applyColors() {
@@ -176,6 +193,14 @@ void MainWindow::applyColors() {
 }
 
 void MainWindow::applyLayout() {
+    enableMenu(form_->menuEnabled());
+    applyWindowState();
+    if (form_->viewerShown()) {
+        applyViewerLayout();
+        return;
+    }
+    text1_->hide();
+
     const auto& widths = form_->columnWidths();
     int width1 = listWidthTwips(widths[0]);
     int width2 = listWidthTwips(widths[1]);
@@ -194,6 +219,44 @@ void MainWindow::applyLayout() {
                  clientHeight + menuBar()->sizeHint().height());
     // The saved position places the window once, before it is first shown.
     if (!isVisible()) move(twipsToPixels(form_->savedLeft()), twipsToPixels(form_->savedTop()));
+}
+
+void MainWindow::enableMenu(bool enabled) {
+    if (menu_.menu->isEnabledTo(nullptr) == enabled) return;
+    menu_.menu->setEnabled(enabled);
+    // Each action too, so that no shortcut reaches a command while the menu is disabled.
+    for (QAction* action : std::as_const(menu_.actions))
+        action->setEnabled(enabled);
+}
+
+void MainWindow::applyWindowState() {
+    if (form_->windowMaximized() == isMaximized()) return;
+    if (form_->windowMaximized()) {
+        // The lists give the window a fixed size; a maximized window needs it lifted.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showMaximized();
+    } else {
+        showNormal();  // the list layout then fixes the size again
+    }
+}
+
+void MainWindow::applyViewerLayout() {
+    const QRect shown = text1_->geometry();
+    const TwipsRect place = layoutTextViewer(
+        pixelsToTwips(frameGeometry().width()), pixelsToTwips(frameGeometry().height()),
+        {pixelsToTwips(shown.x()), pixelsToTwips(shown.y()), pixelsToTwips(shown.width()),
+         pixelsToTwips(shown.height())});
+    const QRect wanted(twipsToPixels(place.left), twipsToPixels(place.top),
+                       twipsToPixels(place.width), twipsToPixels(place.height));
+    // Frames, menu bar and status bar vary in height from one desktop to the next: keep the
+    // text box and its scroll bars inside the window's client area.
+    text1_->setGeometry(wanted.intersected(centralWidget()->rect()));
+    text1_->raise();
+    if (text1_->isHidden()) {
+        text1_->show();
+        text1_->setFocus();
+    }
 }
 
 void MainWindow::processEvents() {
@@ -215,6 +278,12 @@ void MainWindow::setTimerInterval(int milliseconds) {
 void MainWindow::endProgram() {
     endRequested_ = true;
     QCoreApplication::exit(0);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The lists fix the window's size themselves; only the viewer follows the window's size.
+    if (form_ && form_->viewerShown()) form_->Form_ReSize();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,7 @@ class MainWindow : public QMainWindow, public Ui {
     void listsChanged() override;
     void selectionChanged() override;
     void windowChanged() override;
+    void viewerOpened() override;
     void showWindow() override;
     void processEvents() override;
     void waitForEvents() override;
@@ -48,12 +49,17 @@ class MainWindow : public QMainWindow, public Ui {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void connectMenu();
     void applyColors();
     void applyLayout();
+    void enableMenu(bool enabled);
+    void applyWindowState();
+    void applyViewerLayout();
     int twipsToPixels(double twips) const;
+    double pixelsToTwips(int pixels) const;
 
     std::unique_ptr<Boxes> boxes_;
     pravonefrm* form_ = nullptr;
