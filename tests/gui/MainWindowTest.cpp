@@ -169,6 +169,23 @@ TEST_F(MainWindowTest, F1ShowsTheHelpUntilACloseReturnsToTheLists) {
     EXPECT_TRUE(window->endRequested());
 }
 
+TEST_F(MainWindowTest, CtrlLRunsTheJobWithItsWaitsAndCtrlTChecksIt) {
+    folder.write("DEMO.TRV", "M:Bonjour\r\nA:1\r\nM:fin\r\n");
+    window->list1()->setCurrentRow(1);
+    window->list1()->setCurrentRow(0);  // reload the job just rewritten
+    QCoreApplication::processEvents();
+    QTest::keyClick(window->list1(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(messages, (std::vector<Text>{u"Bonjour", u"fin"}));
+    EXPECT_EQ(window->statusPanel()->text(), QString(" travail exécuté "));
+
+    QTest::keyClick(window->list1(), Qt::Key_T, Qt::ControlModifier);
+    auto* text1 = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    ASSERT_TRUE(text1->isVisible());
+    EXPECT_TRUE(text1->toPlainText().contains(QString("M:fin\n\n\t**** pas d'Exécutable ?\n")));
+    EXPECT_EQ(window->statusPanel()->text(), QString("'DEMO' testé "));
+    EXPECT_FALSE(window->close());
+}
+
 TEST_F(MainWindowTest, CtrlVShowsTheLogOfTheSelectedJob) {
     QTest::keyClick(window->list1(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->statusPanel()->text(), QString(" pas de Log pour 'DEMO' "));

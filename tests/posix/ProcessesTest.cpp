@@ -181,6 +181,20 @@ TEST_F(ProcessesTest, ProgramStaysRecordedWhileTheChildItStartedLives) {
     EXPECT_TRUE(eventually([&] { return !recorded(session); }));
 }
 
+TEST_F(ProcessesTest, AProgramThatForksAndEndsAtOnceIsInTheFirstRecording) {
+    // The script ends right after starting its child: the recording made as soon as the start
+    // returns must still hold the session.
+    const Text program =
+        script("quick", "(sleep 0.3; " + report("$$", "session") + ") &\nexit 0\n");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ::unlink((folder.path() + "session").c_str());
+        ASSERT_TRUE(platform.startProgram(program));
+        const std::vector<Text> windows = platform.recordWindows();
+        const Text session = fromUtf8(awaitLine("session"));
+        EXPECT_NE(std::find(windows.begin(), windows.end(), session), windows.end()) << attempt;
+    }
+}
+
 TEST_F(ProcessesTest, ZombieIsNotRecorded) {
     const pid_t child = ::fork();
     if (child == 0) {

@@ -186,15 +186,28 @@ void pravonefrm::sup_Click() {
 }
 
 void pravonefrm::lan_Click() {
-    engine_.run();
+    if (menuEnabled_) engine_.run();
 }
 
 void pravonefrm::arr_Click() {
-    engine_.stop();
+    if (menuEnabled_) engine_.stop();
 }
 
 void pravonefrm::int_Click() {
-    engine_.int_Click();
+    if (menuEnabled_) engine_.int_Click();
+}
+
+JobCheck pravonefrm::checkSelectedJob() {
+    if (!store_.hasSelectedJob()) return {};
+    return checkJob(store_.lines(), store_.selectedJobName(), platform_,
+                    [this](Text& line) { engine_.expandOutsideRun(line); });
+}
+
+void pravonefrm::tes_Click() {
+    if (!menuEnabled_ || !store_.hasSelectedJob()) return;
+    const JobCheck check = checkSelectedJob();
+    setStatus(u"'" + store_.selectedJobName() + u"' testé ");
+    openViewer(check.report);
 }
 
 void pravonefrm::Timer1_Timer() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/SettingsFile.h"
+#include "checker/CheckReport.h"
 #include "engine/Engine.h"
 #include "engine/RunHost.h"
 #include "jobs/JobStore.h"
@@ -40,11 +41,15 @@ class pravonefrm : private RunHost {
     void arr_Click();     // "&Arrêter le travail"
     void int_Click();     // "&Interrompre l'attente"
     void qui_Click();     // "&Quitter"
+    void tes_Click();     // "&Tester le travail": the check report in the text viewer
     void aid_Click();     // "&Aide": the help file in the text viewer
     void vis_Click();     // "&Visualiser le .log": the selected job's log in the text viewer
     void Timer1_Timer();  // Timer1's tick
     void List1_Click(int position);
     void List2_Click(int position);
+
+    // Checks the selected job's lines without running anything (no job: an empty check).
+    JobCheck checkSelectedJob();
 
     // What the front ends show.
     const JobStore& jobs() const { return store_; }

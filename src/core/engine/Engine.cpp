@@ -15,9 +15,6 @@ namespace {
 constexpr auto kEventInterval = std::chrono::milliseconds(20);
 constexpr int kLinesBetweenClockReads = 64;
 
-// FINTEST's cadence becomes a timer interval in 16-bit milliseconds: at most 32 seconds.
-constexpr int kMaxCadence = 32;
-
 }  // namespace
 
 Engine::Engine(Ui& ui, Platform& platform, Clock& clock, JobStore& store, RunHost& host)
@@ -27,7 +24,7 @@ Engine::Engine(Ui& ui, Platform& platform, Clock& clock, JobStore& store, RunHos
       store_(store),
       host_(host),
       log_(platform, clock, [this](const Text& message) { host_.setStatus(message); }),
-      waits_(ui, [this](const Text& status) { host_.setStatus(status); }) {}
+      waits_(ui, platform, log_, [this](const Text& status) { host_.setStatus(status); }) {}
 
 void Engine::prepareJob() {
     pravone::prepareJob(store_.lines(), tables_, *this);
@@ -43,6 +40,13 @@ Text Engine::expandReferences(Text& text) {
     return pravone::expandReferences(text, tables_, *this);
 }
 
+Text Engine::expandOutsideRun(Text& text) {
+    outsideRun_ = true;
+    Text report = expandReferences(text);
+    outsideRun_ = false;
+    return report;
+}
+
 void Engine::run() {
     if (running_) return;  // one run at a time
     if (!store_.hasSelectedJob()) {
@@ -56,7 +60,7 @@ void Engine::run() {
     runJobName_ = store_.selectedJobName();
     host_.setStatus(u" travail lancé ");
     log_.beginRun(store_.selectedJobPath(u".LOG"), runJobName_);
-    cadence_ = 0;
+    waits_.beginRun();
     running_ = true;
     stopRequested_ = false;
     lastEvents_ = std::chrono::steady_clock::now();
@@ -119,8 +123,11 @@ int Engine::carryOut(int position) {
         case Order::Commande:
             runCommand(cut, written);
             break;
+        case Order::Executer:
+            waits_.executer(cut.argumentWord, text);
+            break;
         case Order::Fintest:
-            cadence_ = static_cast<int>(std::min<double>(secondsOf(cut.argumentWord), kMaxCadence));
+            waits_.fintest(cut.argumentWord);
             break;
         case Order::Goto:
             if (!cut.argumentWord.empty() && jumpTo(cut.argumentWord, position))
@@ -138,7 +145,6 @@ int Engine::carryOut(int position) {
         case Order::Si:
             runCondition(cut, text, position);
             break;
-        case Order::Executer:
         case Order::Notes:
         case Order::Operation:
         case Order::Parametre:

@@ -30,6 +30,8 @@ class Engine : private SubstitutionContext {
     void setCommandLineValues(const std::vector<Text>& values);
     // The substitution pass on a text (constants, variables, parameters); returns its report.
     Text expandReferences(Text& text);
+    // The same for a check or an edit: values asked for are kept, nothing goes to a run's log.
+    Text expandOutsideRun(Text& text);
 
     // "&Lancer le travail": runs the selected job.
     void run();
@@ -71,7 +73,9 @@ class Engine : private SubstitutionContext {
                             const Text& defaultAnswer) override;
     Text jobName() const override;
     bool commandLineGiven() const override { return host_.commandLineGiven(); }
-    void writeLogLine(const Text& text) override { log_.writeLogLine(text); }
+    void writeLogLine(const Text& text) override {
+        if (!outsideRun_) log_.writeLogLine(text);
+    }
 
     Ui& ui_;
     Platform& platform_;
@@ -88,8 +92,8 @@ class Engine : private SubstitutionContext {
 
     bool running_ = false;
     bool stopRequested_ = false;
-    Text runJobName_;  // the job being run: the title of the run's boxes
-    int cadence_ = 0;  // FINTEST's cadence for the next EXECUTER of the run
+    bool outsideRun_ = false;  // a check or an edit is substituting, maybe during a run's wait
+    Text runJobName_;          // the job being run: the title of the run's boxes
     std::chrono::steady_clock::time_point lastEvents_;
     int linesSinceEvents_ = 0;
 };

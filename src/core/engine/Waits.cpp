@@ -1,8 +1,27 @@
 #include "engine/Waits.h"
 
+#include <algorithm>
+
+#include "app/FunctionSub.h"
 #include "text/Numbers.h"
 
 namespace pravone {
+
+namespace {
+
+// The timer takes its interval in 16-bit milliseconds: a cadence is at most 32 seconds.
+constexpr double kMaxCadence = 32;
+
+// The program or document an EXECUTER word names: its double quotes removed, "\" as "/".
+Text launchedName(TextView word) {
+    Text name;
+    for (char16_t c : word) {
+        if (c != u'"') name += c;
+    }
+    return nativePath(name);
+}
+
+}  // namespace
 
 double secondsOf(TextView word) {
     if (word.empty()) return 1;
@@ -13,8 +32,8 @@ double secondsOf(TextView word) {
     return seconds;
 }
 
-Waits::Waits(Ui& ui, std::function<void(const Text&)> setStatus)
-    : ui_(ui), setStatus_(std::move(setStatus)) {}
+Waits::Waits(Ui& ui, Platform& platform, RunLog& log, std::function<void(const Text&)> setStatus)
+    : ui_(ui), platform_(platform), log_(log), setStatus_(std::move(setStatus)) {}
 
 void Waits::attendre(TextView word) {
     waitSeconds_ = secondsOf(word);
@@ -26,10 +45,58 @@ void Waits::attendre(TextView word) {
     ui_.setTimerInterval(0);
 }
 
+void Waits::fintest(TextView word) {
+    cadence_ = static_cast<int>(std::min(secondsOf(word), kMaxCadence));
+}
+
+void Waits::executer(TextView word, const Text& line) {
+    if (cadence_ > 0) {
+        for (Text& window : platform_.recordWindows()) {
+            beforeSet_.insert(window);
+            windowsBefore_.push_back(std::move(window));
+        }
+    }
+    log_.writeLogLine(line);
+    const Text name = launchedName(word);
+    if (!name.empty() && !platform_.startProgram(name)) platform_.openDocument(name);
+    if (cadence_ > 0) waitForLaunchedProgram(word);
+    ui_.processEvents();
+}
+
+void Waits::waitForLaunchedProgram(TextView word) {
+    log_.writeLogLine(u"F= " + decimalText(cadence_));
+    windowsAfter_ = platform_.recordWindows();
+    for (const Text& window : windowsAfter_) {
+        if (!beforeSet_.count(window)) windowsNew_.push_back(window);
+    }
+    waitKind_ = u"F";
+    ui_.setTimerInterval(cadence_ * 1000);
+    setStatus_(u" attendre fin de " + Text(word) + u" ");
+    // One less than all, so that the wait cannot end before the first check.
+    closedWindowCount_ = static_cast<int>(windowsNew_.size()) - 1;
+    while (closedWindowCount_ != static_cast<int>(windowsNew_.size()))
+        ui_.waitForEvents();
+    ui_.setTimerInterval(0);
+    cadence_ = 0;
+}
+
+int Waits::countClosedWindows() const {
+    int closed = 0;
+    for (const Text& window : windowsNew_) {
+        if (std::find(windowsAfter_.begin(), windowsAfter_.end(), window) == windowsAfter_.end()) {
+            ++closed;
+        }
+    }
+    return closed;
+}
+
 void Waits::Timer1_Timer() {
     if (waitKind_ == u"A") {
         waitSeconds_ -= 1;
         setStatus_(u" attendre " + numberText(waitSeconds_) + u" seconde[s] ");
+    } else if (waitKind_ == u"F") {
+        windowsAfter_ = platform_.recordWindows();
+        closedWindowCount_ = countClosedWindows();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "ports/Platform.h"
 
 namespace pravone {
@@ -32,6 +34,9 @@ class PosixPlatform : public Platform {
     bool startProgram(const Text& program) override;
     void openDocument(const Text& name) override;
     std::vector<Text> recordWindows() override;
+
+  private:
+    std::set<long> scanSessions();
 };
 
 // The local wall clock.

@@ -183,7 +183,8 @@ void PosixPlatform::openDocument(const Text& name) {
     startDetached(programCandidates("xdg-open"), {"xdg-open", document}, Output::Discarded);
 }
 
-std::vector<Text> PosixPlatform::recordWindows() {
+// One pass over /proc: the sessions of the user's live processes.
+std::set<long> PosixPlatform::scanSessions() {
     std::set<long> sessions;
     const long user = static_cast<long>(::getuid());
     if (DIR* proc = ::opendir("/proc")) {
@@ -198,6 +199,19 @@ std::vector<Text> PosixPlatform::recordWindows() {
             if (const std::optional<long> session = liveSession(stat)) sessions.insert(*session);
         }
         ::closedir(proc);
+    }
+    return sessions;
+}
+
+std::vector<Text> PosixPlatform::recordWindows() {
+    // The folder listing is read ahead of the processes' states: a session leader that forks
+    // and ends during a pass is seen ended while its child is not yet listed, and its session
+    // is missed. Passes are repeated until two of them agree.
+    std::set<long> sessions = scanSessions();
+    for (int pass = 0; pass < 4; ++pass) {
+        std::set<long> again = scanSessions();
+        if (again == sessions) break;
+        sessions = std::move(again);
     }
     std::vector<Text> windows;
     for (const long session : sessions)

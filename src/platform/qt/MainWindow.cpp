@@ -116,6 +116,7 @@ void MainWindow::connectMenu() {
         {"arr", &pravonefrm::arr_Click},  // Ctrl+A
         {"qui", &pravonefrm::qui_Click},  // Ctrl+Q
         {"sup", &pravonefrm::sup_Click},  // Ctrl+S
+        {"tes", &pravonefrm::tes_Click},  // Ctrl+T
         {"vis", &pravonefrm::vis_Click},  // Ctrl+V
         {"aid", &pravonefrm::aid_Click},  // F1
     };
