@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "support/RunFixture.h"
 
 namespace pravone {
@@ -67,6 +69,20 @@ TEST_F(RunOrdersTest, FileOrdersWorkOnTheDisk) {
     EXPECT_FALSE(folder.exists("a.txt"));
     EXPECT_FALSE(folder.exists("c.txt"));
     EXPECT_TRUE(folder.exists("J.TRV"));
+}
+
+TEST_F(RunOrdersTest, EnteringAFolderMovesTheCurrentFolderAndRelativeNames) {
+    folder.makeFolder("travail");
+    folder.write("travail/x.tmp", "");
+    const std::filesystem::path here = std::filesystem::current_path();
+    writeJob("J", {u"C:RA," + path("travail"), u"M:£REP", u"C:FS,x.tmp",
+                   u"C:RA,.."});  // ".." is no valid name
+    run("J");
+    const std::filesystem::path after = std::filesystem::current_path();
+    std::filesystem::current_path(here);
+    EXPECT_EQ(boxTexts(), std::vector<Text>{path("travail")});
+    EXPECT_FALSE(folder.exists("travail/x.tmp"));
+    EXPECT_EQ(after, std::filesystem::path(folder.path()) / "travail");
 }
 
 }  // namespace

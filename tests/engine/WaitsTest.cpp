@@ -34,10 +34,15 @@ class WaitsTest : public RunFixture {
     int waits = 0;
 };
 
-TEST_F(WaitsTest, AProgramThatEndsAtOnceEndsTheWaitAtTheFirstChecks) {
+TEST_F(WaitsTest, AProgramThatEndsAtOnceEndsTheWaitAtTheFirstCheck) {
     writeJob("J", {u"L:OUI", u"F:1", u"E:/bin/true", u"M:suite"});
+    ui.onWait = [this] {
+        ++waits;
+        std::this_thread::sleep_for(500ms);  // time enough for /bin/true to end
+        ui.onTick();
+    };
     run("J");
-    EXPECT_LE(waits, 20);
+    EXPECT_EQ(waits, 1);
     EXPECT_EQ(boxTexts(), std::vector<Text>{u"suite"});
     EXPECT_NE(logOf("J").find(u"\t   18:30:05 E:/bin/true\r\n\t   18:30:05 F= 1\r\n"), Text::npos);
     EXPECT_NE(std::find(ui.statuses.begin(), ui.statuses.end(), u" attendre fin de /bin/true "),
