@@ -22,6 +22,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     echo "The window needs a display, and none is set here (DISPLAY and WAYLAND_DISPLAY are empty)."
     echo "Point it at one, for instance:  DISPLAY=:0 ./run.sh"
     echo "or start it on a virtual one:   xvfb-run ./run.sh"
+    echo "or run a job in this terminal:  $folder/pravone-cli DEMO"
     exit 1
 fi
 exec "$folder/pravone" "$@"

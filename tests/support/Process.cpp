@@ -39,6 +39,8 @@ ProcessResult runProcess(const ProcessSpec& spec) {
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         if (!spec.folder.empty() && ::chdir(spec.folder.c_str()) != 0) ::_exit(126);
+        // A test started in the background of a shell would pass on an ignored Ctrl+C.
+        ::signal(SIGINT, SIG_DFL);
         for (const std::string& variable : spec.environment)
             ::putenv(const_cast<char*>(variable.c_str()));
         std::vector<char*> argv{const_cast<char*>(spec.program.c_str())};
@@ -56,7 +58,7 @@ ProcessResult runProcess(const ProcessSpec& spec) {
         [[maybe_unused]] const ssize_t written =
             ::write(in[1], spec.input.data(), spec.input.size());
     }
-    ::close(in[1]);
+    if (!spec.keepInputOpen) ::close(in[1]);
 
     ProcessResult result;
     int outFd = out[0], errFd = err[0];
@@ -79,6 +81,7 @@ ProcessResult runProcess(const ProcessSpec& spec) {
             }
         }
     }
+    if (spec.keepInputOpen) ::close(in[1]);
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
 }

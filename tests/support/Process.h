@@ -25,9 +25,12 @@ struct ProcessSpec {
     std::chrono::seconds timeLimit{60};
     // Called every 50 ms while the program runs, with its process id; may send it signals.
     std::function<void(int pid, std::chrono::milliseconds elapsed)> whileRunning;
+    // Keeps stdin open after the input until the program ends, so that a read of it blocks.
+    bool keepInputOpen = false;
 };
 
-// Starts the program, feeds its input, collects its output and waits for its end.
+// Starts the program with SIGINT at its default handling, feeds its input, collects its output
+// and waits for its end.
 ProcessResult runProcess(const ProcessSpec& spec);
 
 // Copies an executable into a folder, keeping it executable; returns the copy's path.

@@ -43,6 +43,10 @@ CommandLineFields splitCommandLine(const Text& commandLineText, char16_t separat
     return result;
 }
 
+Text jobNotFound(TextView name) {
+    return Text(name) + u" fichier non trouvé";
+}
+
 Text nativePath(TextView path) {
     Text result(path);
     for (char16_t& c : result) {

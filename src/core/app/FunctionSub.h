@@ -22,6 +22,10 @@ struct CommandLineFields {
 CommandLineFields splitCommandLine(const Text& commandLineText, char16_t separator,
                                    const Text& programName);
 
+// The message for a job name that no job of the list answers to: the name as typed, then
+// " fichier non trouvé".
+Text jobNotFound(TextView name);
+
 // A path as written in a job, in the form the file system takes: "\" separates folders like "/".
 Text nativePath(TextView path);
 

@@ -5,7 +5,6 @@
 #include "app/FunctionSub.h"
 #include "app/Layout.h"
 #include "text/Cp1252.h"
-#include "text/UpperCase.h"
 
 namespace pravone {
 
@@ -79,14 +78,12 @@ void pravonefrm::readSettingsFile() {
 void pravonefrm::runCommandLine() {
     const CommandLineFields command =
         splitCommandLine(options_.commandLine, u',', programFileName(platform_));
-    const Text wanted = toUpper(command.fields[1]);
-    const auto& names = store_.jobNames();
-    const auto found = std::find(names.begin(), names.end(), wanted);
-    if (found == names.end()) {
-        ui_.messageBox(command.fields[1] + u" fichier non trouvé", Text(), BoxIcon::Critical);
+    const int found = store_.findJob(command.fields[1]);
+    if (found < 0) {
+        ui_.messageBox(jobNotFound(command.fields[1]), Text(), BoxIcon::Critical);
         return;
     }
-    if (!loadJobList(static_cast<int>(found - names.begin()))) return;
+    if (!loadJobList(found)) return;
     // %1 is the first value after the job name.
     engine_.setCommandLineValues({command.fields.begin() + 2, command.fields.end()});
     ui_.showWindow();
@@ -206,7 +203,7 @@ JobCheck pravonefrm::checkSelectedJob() {
 void pravonefrm::tes_Click() {
     if (!menuEnabled_ || !store_.hasSelectedJob()) return;
     const JobCheck check = checkSelectedJob();
-    setStatus(u"'" + store_.selectedJobName() + u"' testé ");
+    setStatus(checkedStatus(store_.selectedJobName()));
     openViewer(check.report);
 }
 

@@ -180,4 +180,8 @@ JobCheck checkJob(const std::vector<Text>& lines, const Text& jobName, Platform&
     return check;
 }
 
+Text checkedStatus(TextView jobName) {
+    return u"'" + Text(jobName) + u"' testé ";
+}
+
 }  // namespace pravone

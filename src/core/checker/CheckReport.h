@@ -19,4 +19,7 @@ struct JobCheck {
 JobCheck checkJob(const std::vector<Text>& lines, const Text& jobName, Platform& platform,
                   const std::function<void(Text&)>& expand);
 
+// The status text once a job is checked: "'" + job name + "' testé ".
+Text checkedStatus(TextView jobName);
+
 }  // namespace pravone

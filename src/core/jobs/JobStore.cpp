@@ -38,6 +38,11 @@ Text JobStore::selectedJobName() const {
     return hasSelectedJob() ? names_[selectedJob_] : Text();
 }
 
+int JobStore::findJob(TextView name) const {
+    const auto found = std::find(names_.begin(), names_.end(), toUpper(name));
+    return found == names_.end() ? -1 : static_cast<int>(found - names_.begin());
+}
+
 Text JobStore::selectedJobPath(TextView extension) const {
     return folder_ + selectedJobName() + Text(extension);
 }

@@ -44,6 +44,8 @@ class JobStore {
     bool hasSelectedJob() const { return selectedJob_ >= 0; }
     // The selected job's name; empty when none is selected.
     Text selectedJobName() const;
+    // The first position of List1 whose name equals `name` without regard to case; -1 if none.
+    int findJob(TextView name) const;
     // programFolder + the selected job's name + extension (".LOG" for the run log).
     Text selectedJobPath(TextView extension) const;
 
