@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "PosixPlatform.h"
 #include "app/pravonefrm.h"
@@ -44,6 +47,18 @@ TEST_F(FormTest, StartsOnTheFirstJobAndAsksForAnOrder) {
     EXPECT_EQ(f.colorTable(), kDefaults);
     EXPECT_EQ(f.savedLeft(), 2715);
     EXPECT_EQ(f.savedTop(), 2265);
+}
+
+TEST_F(FormTest, AFirstJobThatCannotBeReadLeavesTheOthersListed) {
+    ASSERT_EQ(::symlink("/nonexistent/target", (folder.path() + "A.TRV").c_str()), 0);
+    folder.write("B.TRV", "M:b\r\n");
+    pravonefrm& f = start(u"B");
+    EXPECT_EQ(f.jobs().jobNames(), (std::vector<Text>{u"A", u"B"}));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, u"b");  // the command line still finds B and runs it
+    EXPECT_NE(std::find(ui.statuses.begin(), ui.statuses.end(),
+                        u" lecture de 'A' impossible : Fichier introuvable "),
+              ui.statuses.end());
 }
 
 TEST_F(FormTest, AnEmptyFolderStillAsksForAnOrder) {

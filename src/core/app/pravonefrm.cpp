@@ -52,7 +52,12 @@ void pravonefrm::Form_Load() {
     readSettingsFile();
     ui_.windowChanged();
 
-    if (loadJobList(0)) setStatus(u" donner un ordre ");
+    if (loadJobList(0)) {
+        setStatus(u" donner un ordre ");
+    } else {
+        // The first job cannot be read: the others are listed all the same, none selected.
+        showLoadResult(store_.loadJobList(-1), programFolder_);
+    }
     Form_ReSize();
 
     if (!options_.commandLine.empty()) runCommandLine();
@@ -138,14 +143,12 @@ void pravonefrm::reportStoreFailure(const StoreResult& result, const Text& jobNa
 }
 
 bool pravonefrm::loadJobList(int position) {
-    const bool known = position >= 0 && position < static_cast<int>(store_.jobNames().size());
-    return showLoadResult(store_.loadJobList(position),
-                          known ? store_.jobNames()[position] : programFolder_);
+    return showLoadResult(store_.loadJobList(position), programFolder_);
 }
 
 bool pravonefrm::showLoadResult(const StoreResult& result, const Text& jobName) {
     if (!result.ok()) {
-        reportStoreFailure(result, jobName, u"lecture");
+        reportStoreFailure(result, result.jobName.empty() ? jobName : result.jobName, u"lecture");
         return false;
     }
     engine_.prepareJob();

@@ -12,6 +12,14 @@ namespace {
 
 constexpr TextView kExtension = u".TRV";
 
+StoreResult failed(const OsResult& error, const Text& jobName = Text()) {
+    return {StoreStatus::Failed, error, jobName};
+}
+
+StoreResult refused(StoreStatus status) {
+    return {status, OsResult{}, Text()};
+}
+
 bool isJobFileName(TextView fileName) {
     return fileName.size() > kExtension.size() &&
            equalsIgnoreCase(fileName.substr(fileName.size() - kExtension.size()), kExtension);
@@ -80,7 +88,7 @@ StoreResult JobStore::refill(int position, std::vector<JobFileName> files) {
     if (select) {
         std::string bytes;
         OsResult read = platform_.readFile(pathOf(files[position]), bytes);
-        if (!read.ok()) return {StoreStatus::Failed, read};
+        if (!read.ok()) return failed(read, files[position].name);
         lines = readJobLines(bytes);
     }
     listLoading_ = true;
@@ -99,14 +107,14 @@ StoreResult JobStore::refill(int position, std::vector<JobFileName> files) {
 StoreResult JobStore::loadJobList(int position) {
     std::vector<JobFileName> files;
     OsResult listed = listJobFiles(files);
-    if (!listed.ok()) return {StoreStatus::Failed, listed};
+    if (!listed.ok()) return failed(listed);
     return refill(position, std::move(files));
 }
 
 StoreResult JobStore::loadJobListSelecting(TextView fileName) {
     std::vector<JobFileName> files;
     OsResult listed = listJobFiles(files);
-    if (!listed.ok()) return {StoreStatus::Failed, listed};
+    if (!listed.ok()) return failed(listed);
     int position = 0;
     while (position < static_cast<int>(files.size()) && files[position].fileName != fileName) {
         ++position;
@@ -117,36 +125,36 @@ StoreResult JobStore::loadJobListSelecting(TextView fileName) {
 StoreResult JobStore::saveJob() {
     if (!hasSelectedJob()) return {};
     const auto bytes = jobFileBytes(lines_);
-    if (!bytes) return {StoreStatus::NotStorable, {}};
+    if (!bytes) return refused(StoreStatus::NotStorable);
     OsResult written = platform_.replaceFile(pathOf(files_[selectedJob_]), *bytes);
-    if (!written.ok()) return {StoreStatus::Failed, written};
+    if (!written.ok()) return failed(written);
     return {};
 }
 
 StoreResult JobStore::createJob(const Text& name) {
-    if (!isPlainJobName(name)) return {StoreStatus::InvalidName, {}};
+    if (!isPlainJobName(name)) return refused(StoreStatus::InvalidName);
     const auto bytes = jobFileBytes(newJobLines(name));
-    if (!bytes || !encodeCp1252(name)) return {StoreStatus::NotStorable, {}};
+    if (!bytes || !encodeCp1252(name)) return refused(StoreStatus::NotStorable);
 
     std::vector<JobFileName> files;
     OsResult listed = listJobFiles(files);
-    if (!listed.ok()) return {StoreStatus::Failed, listed};
+    if (!listed.ok()) return failed(listed);
     const Text fileName = name + Text(kExtension);
     const Text upperFileName = toUpper(fileName);
     for (const JobFileName& job : files) {
-        if (toUpper(job.fileName) == upperFileName) return {StoreStatus::AlreadyExists, {}};
+        if (toUpper(job.fileName) == upperFileName) return refused(StoreStatus::AlreadyExists);
     }
 
     OsResult created = platform_.createFile(folder_ + fileName, *bytes);
-    if (created.number == 58) return {StoreStatus::AlreadyExists, {}};
-    if (!created.ok()) return {StoreStatus::Failed, created};
+    if (created.number == 58) return refused(StoreStatus::AlreadyExists);
+    if (!created.ok()) return failed(created);
     return {};
 }
 
 StoreResult JobStore::deleteSelectedJob() {
     if (!hasSelectedJob()) return {};
     OsResult deleted = platform_.deleteFile(pathOf(files_[selectedJob_]));
-    if (!deleted.ok()) return {StoreStatus::Failed, deleted};
+    if (!deleted.ok()) return failed(deleted);
     return {};
 }
 

@@ -20,6 +20,7 @@ enum class StoreStatus {
 struct StoreResult {
     StoreStatus status = StoreStatus::Done;
     OsResult error;
+    Text jobName;  // the job whose file could not be read, when a listing names it
 
     bool ok() const { return status == StoreStatus::Done; }
 };
