@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/Substitution.h"
 #include "support/RunFixture.h"
 
 namespace pravone {
@@ -155,11 +156,37 @@ TEST_F(RunTest, ConstantsAreReplacedAndUnknownOnesLeftAsWritten) {
     EXPECT_EQ(boxTexts(),
               (std::vector<Text>{u"31/01/2002E 18:30:05", u"£XYZ £W6",
                                  folder.text() + u"/Documents", u"£W0 £W100 £WIN £A £"}));
-    start();
-    Text text = u"£XYZ %1";
-    ui.answers = {u"v"};
-    EXPECT_EQ(form->engine().tables().paramCount, 0);
-    EXPECT_EQ(const_cast<Engine&>(form->engine()).expandReferences(text), u"constante inconnue1");
+}
+
+// A context where nothing is known and every box is cancelled.
+class BareContext : public SubstitutionContext {
+  public:
+    Text nowText() override { return u"31/01/2002 18:30:05"; }
+    Text lastAnswer() const override { return Text(); }
+    Text currentFolder() override { return u"/"; }
+    Text specialFolderPath(int) override { return Text(); }
+    std::optional<Text> ask(const Text&, const Text&, const Text&) override { return {}; }
+    Text jobName() const override { return u"J"; }
+    bool commandLineGiven() const override { return false; }
+    void writeLogLine(const Text&) override {}
+};
+
+TEST(SubstitutionReport, NamesAnUnknownConstantThenAParameter) {
+    const std::pair<Text, Text> cases[] = {
+        {u"£XYZ %1", u"constante inconnue1"},
+        {u"£XYZ", u"constante inconnue"},
+        {u"100%", u"1"},
+        {u"£DAT §1", u""},
+        {u"£W5", u""},
+        {u"x £A", u""},
+        {u"£A x", u"constante inconnue"},
+    };
+    for (const auto& [text, report] : cases) {
+        BareContext context;
+        JobTables tables;
+        Text expanded = text;
+        EXPECT_EQ(expandReferences(expanded, tables, context), report) << toUtf8(text);
+    }
 }
 
 TEST_F(RunTest, ValuesHoldingTheirOwnReferenceStopExpanding) {

@@ -28,8 +28,6 @@ class RunLog {
     void writeLogLine(const Text& text);
 
     int runState() const { return runState_; }
-    // The check resets the state the way a new run does.
-    void setRunState(int state) { runState_ = state; }
     // The description of the first failure of this run, empty when none.
     const Text& failure() const { return failure_; }
 
