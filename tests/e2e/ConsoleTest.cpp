@@ -53,13 +53,13 @@ class ConsoleTest : public ::testing::Test {
         return toUtf8(decodeCp1252(folder.read(job + ".LOG")));
     }
     ProcessResult run(const std::vector<std::string>& arguments, const std::string& input = "",
-                      testing::ProcessSpec spec = {}) {
-        spec.program = PRAVONE_CLI_BINARY;
-        spec.arguments = {"--folder", folder.path()};
-        spec.arguments.insert(spec.arguments.end(), arguments.begin(), arguments.end());
-        spec.input = input;
-        spec.timeLimit = std::chrono::seconds(20);
-        const ProcessResult result = testing::runProcess(spec);
+                      testing::ProcessLaunch launch = {}) {
+        launch.program = PRAVONE_CLI_BINARY;
+        launch.arguments = {"--folder", folder.path()};
+        launch.arguments.insert(launch.arguments.end(), arguments.begin(), arguments.end());
+        launch.input = input;
+        launch.timeLimit = std::chrono::seconds(20);
+        const ProcessResult result = testing::runProcess(launch);
         EXPECT_FALSE(result.timedOut) << result.err;
         return result;
     }
@@ -159,9 +159,9 @@ TEST_F(ConsoleTest, ChecksAJobAsTheWindowDoes) {
 TEST_F(ConsoleTest, ARelativeFolderStaysTheProgramFolderWhenTheJobChangesFolder) {
     folder.makeFolder("ailleurs");
     job("DEPLACE", {u"L:OUI", u"C:RA,ailleurs", u"L:NON"});
-    testing::ProcessSpec spec;
-    spec.folder = folder.path();
-    const ProcessResult result = run({"--folder", ".", "DEPLACE"}, "", spec);
+    testing::ProcessLaunch launch;
+    launch.folder = folder.path();
+    const ProcessResult result = run({"--folder", ".", "DEPLACE"}, "", launch);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     // The end line opens the log again, after the job has moved on to "ailleurs".
     const std::string written = log("DEPLACE");
@@ -265,9 +265,9 @@ TEST_F(ConsoleTest, CtrlCInterruptsAWaitThenStopsTheRun) {
     for (const Case& c : cases) {
         job(c.job, c.lines);
         std::size_t sent = 0;
-        testing::ProcessSpec spec;
-        spec.keepInputOpen = true;
-        spec.whileRunning = [&](int pid, std::chrono::milliseconds) {
+        testing::ProcessLaunch launch;
+        launch.keepInputOpen = true;
+        launch.whileRunning = [&](int pid, std::chrono::milliseconds) {
             if (sent == c.triggers.size()) return;
             if (log(c.job).find(c.triggers[sent] + "\r\n") == std::string::npos) return;
             if (!c.busy && !sleeping(pid)) return;
@@ -275,7 +275,7 @@ TEST_F(ConsoleTest, CtrlCInterruptsAWaitThenStopsTheRun) {
             ++sent;
         };
 
-        const ProcessResult result = run({c.job}, "", spec);
+        const ProcessResult result = run({c.job}, "", launch);
 
         EXPECT_EQ(sent, c.triggers.size()) << c.job;
         EXPECT_EQ(result.exitCode, c.exitCode) << c.job;

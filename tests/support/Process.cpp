@@ -27,7 +27,7 @@ void drain(int& fd, std::string& into) {
 
 }  // namespace
 
-ProcessResult runProcess(const ProcessSpec& spec) {
+ProcessResult runProcess(const ProcessLaunch& launch) {
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC)) {
         throw std::runtime_error("pipe failed");
@@ -38,27 +38,27 @@ ProcessResult runProcess(const ProcessSpec& spec) {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
-        if (!spec.folder.empty() && ::chdir(spec.folder.c_str()) != 0) ::_exit(126);
+        if (!launch.folder.empty() && ::chdir(launch.folder.c_str()) != 0) ::_exit(126);
         // A test started in the background of a shell would pass on an ignored Ctrl+C.
         ::signal(SIGINT, SIG_DFL);
-        for (const std::string& variable : spec.environment)
+        for (const std::string& variable : launch.environment)
             ::putenv(const_cast<char*>(variable.c_str()));
-        std::vector<char*> argv{const_cast<char*>(spec.program.c_str())};
-        for (const std::string& argument : spec.arguments)
+        std::vector<char*> argv{const_cast<char*>(launch.program.c_str())};
+        for (const std::string& argument : launch.arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        ::execv(spec.program.c_str(), argv.data());
+        ::execv(launch.program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
     ::signal(SIGPIPE, SIG_IGN);
-    if (!spec.input.empty()) {
+    if (!launch.input.empty()) {
         [[maybe_unused]] const ssize_t written =
-            ::write(in[1], spec.input.data(), spec.input.size());
+            ::write(in[1], launch.input.data(), launch.input.size());
     }
-    if (!spec.keepInputOpen) ::close(in[1]);
+    if (!launch.keepInputOpen) ::close(in[1]);
 
     ProcessResult result;
     int outFd = out[0], errFd = err[0];
@@ -74,14 +74,14 @@ ProcessResult runProcess(const ProcessSpec& spec) {
             std::chrono::steady_clock::now() - started);
         if (!exited) {
             exited = ::waitpid(pid, &status, WNOHANG) == pid;
-            if (!exited && spec.whileRunning) spec.whileRunning(pid, elapsed);
-            if (!exited && elapsed > spec.timeLimit) {
+            if (!exited && launch.whileRunning) launch.whileRunning(pid, elapsed);
+            if (!exited && elapsed > launch.timeLimit) {
                 result.timedOut = true;
                 ::kill(pid, SIGKILL);
             }
         }
     }
-    if (spec.keepInputOpen) ::close(in[1]);
+    if (launch.keepInputOpen) ::close(in[1]);
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
 }

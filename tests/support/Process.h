@@ -16,7 +16,7 @@ struct ProcessResult {
 };
 
 // A program to start: its path, arguments, environment additions and standard input.
-struct ProcessSpec {
+struct ProcessLaunch {
     std::string program;
     std::vector<std::string> arguments;
     std::vector<std::string> environment;  // "NAME=value" added to the test's environment
@@ -31,7 +31,7 @@ struct ProcessSpec {
 
 // Starts the program with SIGINT at its default handling, feeds its input, collects its output
 // and waits for its end.
-ProcessResult runProcess(const ProcessSpec& spec);
+ProcessResult runProcess(const ProcessLaunch& launch);
 
 // Copies an executable into a folder, keeping it executable; returns the copy's path.
 std::string copyExecutable(const std::string& source, const std::string& folder);
