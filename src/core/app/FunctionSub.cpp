@@ -1,5 +1,6 @@
 #include "app/FunctionSub.h"
 
+#include "text/Cp1252.h"
 #include "text/Wildcard.h"
 
 namespace pravone {
@@ -55,15 +56,26 @@ Text nativePath(TextView path) {
     return result;
 }
 
+FolderAndName splitFolder(const Text& path) {
+    const std::size_t slash = path.rfind(u'/');
+    if (slash == Text::npos) return {Text(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+OsResult readCp1252File(Platform& platform, const Text& path, Text& text) {
+    std::string bytes;
+    const OsResult result = platform.readFile(path, bytes);
+    if (result.ok()) text = decodeCp1252(bytes);
+    return result;
+}
+
 bool pathExists(Platform& platform, TextView path) {
     if (path.empty()) return false;
     const Text native = nativePath(path);
-    const std::size_t slash = native.rfind(u'/');
-    const Text last = slash == Text::npos ? native : native.substr(slash + 1);
+    const auto [folder, last] = splitFolder(native);
     if (last.empty()) return platform.entryKind(native) == EntryKind::Folder;
     if (!hasWildcard(last)) return platform.entryKind(native) != EntryKind::None;
 
-    Text folder = slash == Text::npos ? Text(u".") : native.substr(0, slash + 1);
     std::vector<FolderEntry> entries;
     if (!platform.listFolder(folder, entries).ok()) return false;
     for (const FolderEntry& entry : entries) {

@@ -1,21 +1,9 @@
 // The text viewer's commands: the help file, a job's log, and the way back to the lists.
+#include "app/FunctionSub.h"
 #include "app/TextViewer.h"
 #include "app/pravonefrm.h"
-#include "text/Cp1252.h"
 
 namespace pravone {
-
-namespace {
-
-// The whole of a Windows-1252 file.
-OsResult readCp1252File(Platform& platform, const Text& path, Text& text) {
-    std::string bytes;
-    const OsResult result = platform.readFile(path, bytes);
-    if (result.ok()) text = decodeCp1252(bytes);
-    return result;
-}
-
-}  // namespace
 
 void pravonefrm::openViewer(TextView text) {
     viewerShown_ = true;

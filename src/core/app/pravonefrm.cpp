@@ -4,7 +4,6 @@
 
 #include "app/FunctionSub.h"
 #include "app/Layout.h"
-#include "text/Cp1252.h"
 
 namespace pravone {
 
@@ -58,15 +57,13 @@ void pravonefrm::Form_Load() {
         // The first job cannot be read: the others are listed all the same, none selected.
         showLoadResult(store_.loadJobList(-1), programFolder_);
     }
-    Form_ReSize();
 
-    if (!options_.commandLine.empty()) runCommandLine();
+    if (!options_.commandLine.empty()) runCommandLine(programName);
 }
 
 void pravonefrm::selectLine(int position) {
-    store_.selectLine(position);
+    List2_Click(position);
     ui_.selectionChanged();
-    setStatus(u" donner un ordre ");
 }
 
 void pravonefrm::endProgram() {
@@ -74,15 +71,13 @@ void pravonefrm::endProgram() {
 }
 
 void pravonefrm::readSettingsFile() {
+    Text content;
     if (platform_.entryKind(settingsFile_) != EntryKind::File) return;
-    std::string bytes;
-    if (!platform_.readFile(settingsFile_, bytes).ok()) return;
-    readSettings(decodeCp1252(bytes), settings_);
+    if (readCp1252File(platform_, settingsFile_, content).ok()) readSettings(content, settings_);
 }
 
-void pravonefrm::runCommandLine() {
-    const CommandLineFields command =
-        splitCommandLine(options_.commandLine, u',', programFileName(platform_));
+void pravonefrm::runCommandLine(const Text& programName) {
+    const CommandLineFields command = splitCommandLine(options_.commandLine, u',', programName);
     const int found = store_.findJob(command.fields[1]);
     if (found < 0) {
         ui_.messageBox(jobNotFound(command.fields[1]), Text(), BoxIcon::Critical);

@@ -82,7 +82,7 @@ class pravonefrm : private RunHost {
     bool loadJobList(int position);
     bool showLoadResult(const StoreResult& result, const Text& jobName);
     void readSettingsFile();
-    void runCommandLine();
+    void runCommandLine(const Text& programName);
     // Shows the text over the maximized window with the menu disabled; its line ends become
     // line breaks. Every command that shows a long text opens the viewer through here.
     void openViewer(TextView text);

@@ -61,9 +61,7 @@ OsResult renameEntry(const Text& from, const Text& to, EntryKind wanted, Platfor
 // the path. A name beginning with "." is hidden and matches only a pattern beginning with ".".
 // Every match is tried; the first failure is reported, and 53 when nothing matched.
 OsResult deleteMatchingFiles(const Text& path, Platform& platform) {
-    const std::size_t slash = path.rfind(u'/');
-    const Text folder = slash == Text::npos ? Text() : path.substr(0, slash + 1);
-    const Text pattern = path.substr(folder.size());
+    const auto [folder, pattern] = splitFolder(path);
     std::vector<FolderEntry> entries;
     OsResult listed = platform.listFolder(folder, entries);
     if (!listed.ok()) return listed;

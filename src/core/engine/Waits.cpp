@@ -81,11 +81,10 @@ void Waits::waitForLaunchedProgram(TextView word) {
 }
 
 int Waits::countClosedWindows() const {
+    const std::unordered_set<Text> recorded(windowsAfter_.begin(), windowsAfter_.end());
     int closed = 0;
     for (const Text& window : windowsNew_) {
-        if (std::find(windowsAfter_.begin(), windowsAfter_.end(), window) == windowsAfter_.end()) {
-            ++closed;
-        }
+        if (!recorded.count(window)) ++closed;
     }
     return closed;
 }

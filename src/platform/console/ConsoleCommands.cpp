@@ -57,12 +57,11 @@ int consoleRun(const ConsoleOptions& options, const Text& folder, Platform& plat
 
     // The run did not start. An unknown job has had its box; the other reasons are statuses.
     if (ui.errorBoxes() > 0) return kExitNotStarted;
-    const Text& status = session.form.status();
-    if (status == u" travail 'vide' ") {
-        printError(u"travail '" + session.form.jobs().selectedJobName() +
-                   u"' vide : aucune ligne à exécuter");
+    const JobStore& jobs = session.form.jobs();
+    if (jobs.hasSelectedJob() && jobs.lines().empty()) {
+        printError(u"travail '" + jobs.selectedJobName() + u"' vide : aucune ligne à exécuter");
     } else {
-        printError(trimmed(status));
+        printError(trimmed(session.form.status()));
     }
     return kExitNotStarted;
 }

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "Errno.h"
 #include "PosixPlatform.h"
+#include "SystemCalls.h"
 #include "ports/RunError.h"
 
 namespace pravone {
@@ -25,18 +25,6 @@ struct Descriptor {
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 };
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Errno.h"
 #include "PosixPlatform.h"
+#include "SystemCalls.h"
 
 // A started program is detached by a double fork: we fork a short-lived middle process, which
 // forks the program and exits at once. We reap the middle process right away, and the program,

@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-#include "Errno.h"
 #include "PosixPlatform.h"
+#include "SystemCalls.h"
 
 namespace pravone {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "Errno.h"
 #include "PosixPlatform.h"
+#include "SystemCalls.h"
 
 namespace pravone {
 
