@@ -2,7 +2,6 @@
 
 #include "PosixPlatform.h"
 #include "app/FunctionSub.h"
-#include "support/TempFolder.h"
 
 namespace pravone {
 namespace {
@@ -26,30 +25,6 @@ TEST(SplitCommandLine, CutsAtEveryCommaAndTrimsNothing) {
         const CommandLineFields split = splitCommandLine(c.text, u',', u"pravone");
         EXPECT_EQ(split.count, c.count) << toUtf8(c.text);
         EXPECT_EQ(split.fields, c.fields) << toUtf8(c.text);
-    }
-}
-
-TEST(PathExists, HiddenEntriesFoldersAndWildcards) {
-    testing::TempFolder folder;
-    PosixPlatform platform;
-    folder.write(".cache", "x");
-    folder.makeFolder("sous");
-    folder.write("sous/a.log", "x");
-    const Text root = folder.text();
-
-    const std::pair<Text, bool> cases[] = {
-        {root + u".cache", true},
-        {root + u"sous", true},
-        {root + u"sous/", true},
-        {root + u"absent", false},
-        {root + u"sous/*.log", true},
-        {root + u"sous/*.txt", false},
-        {root + u"sous\\a.lo?", true},
-        {root + u"absent/*.log", false},
-        {u"", false},
-    };
-    for (const auto& [path, exists] : cases) {
-        EXPECT_EQ(pathExists(platform, path), exists) << toUtf8(path);
     }
 }
 

@@ -1,8 +1,5 @@
 #include "app/FunctionSub.h"
 
-#include "text/Cp1252.h"
-#include "text/Wildcard.h"
-
 namespace pravone {
 
 Text programFolderPath(Platform& platform) {
@@ -46,42 +43,6 @@ CommandLineFields splitCommandLine(const Text& commandLineText, char16_t separat
 
 Text jobNotFound(TextView name) {
     return Text(name) + u" fichier non trouvé";
-}
-
-Text nativePath(TextView path) {
-    Text result(path);
-    for (char16_t& c : result) {
-        if (c == u'\\') c = u'/';
-    }
-    return result;
-}
-
-FolderAndName splitFolder(const Text& path) {
-    const std::size_t slash = path.rfind(u'/');
-    if (slash == Text::npos) return {Text(), path};
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
-
-OsResult readCp1252File(Platform& platform, const Text& path, Text& text) {
-    std::string bytes;
-    const OsResult result = platform.readFile(path, bytes);
-    if (result.ok()) text = decodeCp1252(bytes);
-    return result;
-}
-
-bool pathExists(Platform& platform, TextView path) {
-    if (path.empty()) return false;
-    const Text native = nativePath(path);
-    const auto [folder, last] = splitFolder(native);
-    if (last.empty()) return platform.entryKind(native) == EntryKind::Folder;
-    if (!hasWildcard(last)) return platform.entryKind(native) != EntryKind::None;
-
-    std::vector<FolderEntry> entries;
-    if (!platform.listFolder(folder, entries).ok()) return false;
-    for (const FolderEntry& entry : entries) {
-        if (wildcardMatch(last, entry.name)) return true;
-    }
-    return false;
 }
 
 }  // namespace pravone

@@ -1,7 +1,7 @@
 // The text viewer's commands: the help file, a job's log, and the way back to the lists.
-#include "app/FunctionSub.h"
 #include "app/TextViewer.h"
 #include "app/pravonefrm.h"
+#include "files/Cp1252File.h"
 
 namespace pravone {
 

@@ -4,6 +4,7 @@
 
 #include "app/FunctionSub.h"
 #include "app/Layout.h"
+#include "files/Cp1252File.h"
 
 namespace pravone {
 

@@ -1,6 +1,6 @@
 #include "checker/CheckReport.h"
 
-#include "app/FunctionSub.h"
+#include "files/Paths.h"
 #include "engine/ArgFields.h"
 #include "engine/Command.h"
 #include "engine/Condition.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/FunctionSub.h"
+#include "files/Paths.h"
 #include "ports/RunError.h"
 #include "text/UpperCase.h"
 #include "text/Wildcard.h"

@@ -1,6 +1,6 @@
 #include "engine/Condition.h"
 
-#include "app/FunctionSub.h"
+#include "files/Paths.h"
 #include "text/UpperCase.h"
 
 namespace pravone {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/FunctionSub.h"
+#include "files/Paths.h"
 #include "text/Numbers.h"
 
 namespace pravone {
