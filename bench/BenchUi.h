@@ -15,6 +15,10 @@ class BenchUi : public Ui {
 
     void messageBox(const Text&, const Text&, BoxIcon) override {}
     std::optional<Text> inputBox(const Text&, const Text&, const Text&) override { return Text(); }
+    std::optional<std::int32_t> colorDialog(std::int32_t) override { return std::nullopt; }
+    std::vector<Text> openFileDialog(const Text&, const std::vector<FileFilter>&, int) override {
+        return {};
+    }
     void statusChanged(const Text&) override {}
     void listsChanged() override {}
     void selectionChanged() override {

@@ -35,6 +35,11 @@ class ScriptedBoxes : public Boxes {
         answers->pop_front();
         return answer;
     }
+    std::optional<std::int32_t> color(QWidget*, std::int32_t) override { return std::nullopt; }
+    std::vector<Text> openFiles(QWidget*, const Text&, const std::vector<FileFilter>&,
+                                int) override {
+        return {};
+    }
 };
 
 class MainWindowTest : public ::testing::Test {

@@ -49,6 +49,10 @@ class ScriptedUi : public Ui {
     void messageBox(const Text& text, const Text& title, BoxIcon icon) override;
     std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                  const Text& defaultAnswer) override;
+    std::optional<std::int32_t> colorDialog(std::int32_t) override { return std::nullopt; }
+    std::vector<Text> openFileDialog(const Text&, const std::vector<FileFilter>&, int) override {
+        return {};
+    }
     void statusChanged(const Text& text) override { statuses.push_back(text); }
     void listsChanged() override { ++listsRedrawn; }
     void selectionChanged() override {}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "text/Text.h"
 
@@ -8,6 +10,12 @@ namespace pravone {
 
 // The icon of a message box.
 enum class BoxIcon { Information, Critical };
+
+// One choice of the open-file dialog's type list: its label and its pattern ("Tous", "*.*").
+struct FileFilter {
+    Text label;
+    Text pattern;
+};
 
 // What the core asks of a front end: modal boxes, the status panel, redraws of the state it
 // holds, and the event loop the waits run in. An empty title means the program's own title.
@@ -20,6 +28,14 @@ class Ui {
     // A modal input box; nothing when it is cancelled.
     virtual std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                          const Text& defaultAnswer) = 0;
+    // The colour dialog, opened on a colour (0x00BBGGRR, or a system colour with the top bit
+    // set); the colour chosen, nothing when it is cancelled.
+    virtual std::optional<std::int32_t> colorDialog(std::int32_t initial) = 0;
+    // The open-file dialog with its title, type list and preselected type; the full paths of
+    // the files chosen, in the order returned, none when it is cancelled.
+    virtual std::vector<Text> openFileDialog(const Text& title,
+                                             const std::vector<FileFilter>& filters,
+                                             int selectedFilter) = 0;
 
     // The status panel's whole text changed.
     virtual void statusChanged(const Text& text) = 0;

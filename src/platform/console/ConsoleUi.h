@@ -31,6 +31,11 @@ class ConsoleUi : public Ui {
     void messageBox(const Text& text, const Text& title, BoxIcon icon) override;
     std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                  const Text& defaultAnswer) override;
+    // A terminal has no dialogs: both are cancelled.
+    std::optional<std::int32_t> colorDialog(std::int32_t) override { return std::nullopt; }
+    std::vector<Text> openFileDialog(const Text&, const std::vector<FileFilter>&, int) override {
+        return {};
+    }
     void statusChanged(const Text& text) override;
     void listsChanged() override {}
     void selectionChanged() override {}

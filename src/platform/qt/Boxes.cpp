@@ -36,4 +36,12 @@ std::optional<Text> QtBoxes::input(QWidget* parent, const Text& prompt, const Te
     return fromQString(answer);
 }
 
+std::optional<std::int32_t> QtBoxes::color(QWidget*, std::int32_t) {
+    return std::nullopt;  // not built yet
+}
+
+std::vector<Text> QtBoxes::openFiles(QWidget*, const Text&, const std::vector<FileFilter>&, int) {
+    return {};  // not built yet
+}
+
 }  // namespace pravone

@@ -135,6 +135,16 @@ std::optional<Text> MainWindow::inputBox(const Text& prompt, const Text& title,
     return boxes_->input(this, prompt, title, defaultAnswer);
 }
 
+std::optional<std::int32_t> MainWindow::colorDialog(std::int32_t initial) {
+    return boxes_->color(this, initial);
+}
+
+std::vector<Text> MainWindow::openFileDialog(const Text& title,
+                                             const std::vector<FileFilter>& filters,
+                                             int selectedFilter) {
+    return boxes_->openFiles(this, title, filters, selectedFilter);
+}
+
 void MainWindow::statusChanged(const Text& text) {
     status_->setText(toQString(text));
 }

@@ -36,6 +36,9 @@ class MainWindow : public QMainWindow, public Ui {
     void messageBox(const Text& text, const Text& title, BoxIcon icon) override;
     std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                  const Text& defaultAnswer) override;
+    std::optional<std::int32_t> colorDialog(std::int32_t initial) override;
+    std::vector<Text> openFileDialog(const Text& title, const std::vector<FileFilter>& filters,
+                                     int selectedFilter) override;
     void statusChanged(const Text& text) override;
     void listsChanged() override;
     void selectionChanged() override;
