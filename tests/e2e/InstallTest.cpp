@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "support/Process.h"
@@ -160,6 +161,42 @@ TEST_F(InstallTest, NeverReplacesAJobTheFolderHoldsAndQuotesTheLauncher) {
               std::string::npos)
         << launcher;
     EXPECT_NE(launcher.find("\nPath=" + prefix.string() + "\n"), std::string::npos) << launcher;
+}
+
+// The entries of a folder, its sub-folders' included, as paths relative to it.
+std::set<std::string> entriesOf(const fs::path& folder) {
+    std::set<std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        entries.insert(fs::relative(entry.path(), folder).string());
+    return entries;
+}
+
+TEST_F(InstallTest, CpackArchivesTheSameFolder) {
+    const fs::path prefix = fs::path(folder.path()) / "installe";
+    ASSERT_TRUE(install(prefix));
+    const fs::path packages = fs::path(folder.path()) / "paquets";
+    testing::ProcessLaunch cpack;
+    cpack.program = PRAVONE_CPACK;
+    cpack.arguments = {"--config", std::string(PRAVONE_BUILD_DIR) + "/CPackConfig.cmake", "-B",
+                       packages.string()};
+    cpack.timeLimit = std::chrono::seconds(120);
+    const testing::ProcessResult packed = testing::runProcess(cpack);
+    ASSERT_EQ(packed.exitCode, 0) << packed.out << packed.err;
+
+    const fs::path unpacked = fs::path(folder.path()) / "deballe";
+    fs::create_directories(unpacked);
+    testing::ProcessLaunch tar;
+    tar.program = "/bin/tar";
+    tar.arguments = {"-xzf", (packages / "pravone-" PRAVONE_VERSION "-linux.tar.gz").string(),
+                     "--strip-components=1", "-C", unpacked.string()};
+    const testing::ProcessResult untarred = testing::runProcess(tar);
+    ASSERT_EQ(untarred.exitCode, 0) << untarred.err;
+
+    EXPECT_EQ(entriesOf(unpacked), entriesOf(prefix));
+    // The archive's launcher names the folder the build was configured to install into.
+    const std::string launcher = contentOf(unpacked / "pravone.desktop");
+    EXPECT_NE(launcher.find("\nPath=" PRAVONE_CONFIGURED_PREFIX "\n"), std::string::npos)
+        << launcher;
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ Text oneLine(TextView text, std::size_t columns) {
 void WaitLine::show(TextView text) {
     if (!enabled_) return;
     const Text line = oneLine(text, usableColumns(fd_));
-    if (line == shown_) return;  // a program the run waits for may write to the same terminal
+    // The same text is not written again: a program the run waits for may write to the terminal
+    // too, and the line is left where it stands.
+    if (line == shown_) return;
     // Blanks cover what the longer text before left; backspaces bring the cursor back after
     // the text, where a terminal shows it.
     const std::size_t rest = shown_.size() > line.size() ? shown_.size() - line.size() : 0;
