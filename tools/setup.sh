@@ -2,7 +2,7 @@
 # Sourced, not run: the caller sets BUILD_DIR and CMAKE_EXTRA before calling pravone_build.
 
 PRAVONE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation xdg-utils"
 
 fail() {
     echo "$0: $*" >&2

@@ -116,6 +116,26 @@ TEST_F(CheckReportTest, FindingsOfEachOrder) {
     }
 }
 
+// Logging is off when a job starts; each LOG line is judged by the state the lines above left.
+TEST_F(CheckReportTest, LogRuleFollowsTheLoggingStateLineByLine) {
+    const Text useless = u"\t**** L= inutile";
+    const std::pair<std::vector<Text>, std::vector<Text>> cases[] = {
+        {{u"L:OUI", u"L:NON", u"L:NON"}, {u"L:OUI", u"L:NON", u"L:NON", useless}},
+        {{u"L:NON", u"L:OUI"}, {u"L:NON", useless, u"L:OUI"}},
+        {{u"L:OUI", u"M:x", u"L:NON", u"L:oui", u"L:non"},
+         {u"L:OUI", u"M:x", u"L:NON", u"L:oui", u"L:non"}},
+        {{u"L:O", u"LOG:Oui"}, {u"L:O", u"LOG:Oui", useless}},
+        {{u"L:OUI", u"L:peut-être", u"L:N"},
+         {u"L:OUI", u"L:peut-être", u"\t**** LOG non= Non ou Oui", u"L:N"}},
+    };
+    for (const auto& [job, expected] : cases) {
+        std::string lines;
+        for (const Text& line : job)
+            lines += toUtf8(line) + " ";
+        EXPECT_EQ(body(job), expected) << lines;
+    }
+}
+
 TEST_F(CheckReportTest, LabelsAreFoundAndDuplicatesReportedOnBothLines) {
     EXPECT_EQ(body({u"G:fin", u"R:Fin"}), (std::vector<Text>{u"G:fin", u"R:Fin"}));
     EXPECT_EQ(body({u"R:fin", u"REPERE:FIN", u"S:=,a,a,fin"}),

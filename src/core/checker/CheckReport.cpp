@@ -77,13 +77,15 @@ void fileFindings(const Text& argument, Platform& platform, std::vector<Text>& f
     if (!pathExists(platform, name)) findings.push_back(u">>>> fichier inconnu");
 }
 
-Text logFinding(const Text& word) {
+// A LOG line that switches logging to the state it is already in does nothing. The walk follows
+// that state from line to line, in the order of the lines, as a run does: off when a job starts.
+Text logFinding(const Text& word, bool& loggingOn) {
     const Text value = toUpper(word);
-    if (value != u"OUI" && value != u"O" && value != u"NON" && value != u"N") {
-        return u"**** LOG non= Non ou Oui";
-    }
-    // Logging is off when a job starts: switching it off there does nothing.
-    return (value == u"NON" || value == u"N") ? u"**** L= inutile" : Text();
+    const bool on = value == u"OUI" || value == u"O";
+    if (!on && value != u"NON" && value != u"N") return u"**** LOG non= Non ou Oui";
+    if (on == loggingOn) return u"**** L= inutile";
+    loggingOn = on;
+    return Text();
 }
 
 Text serious(const Text& message) {
@@ -100,6 +102,7 @@ JobCheck checkJob(const std::vector<Text>& lines, const Text& jobName, Platform&
     ZoneTable noZones;  // checking an operation reads no zone
     JobCheck check;
     int executers = 0;
+    bool loggingOn = false;
     check.report = kDashLine;
 
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
@@ -132,7 +135,7 @@ JobCheck checkJob(const std::vector<Text>& lines, const Text& jobName, Platform&
                 if (labels.find(word) < 0) findings.push_back(u"**** Repére non défini (R=?)");
                 break;
             case Order::Log:
-                findings.push_back(logFinding(word));
+                findings.push_back(logFinding(word, loggingOn));
                 break;
             case Order::Operation:
                 findings.push_back(serious(applyOperation(word, false, fields, noZones).message));

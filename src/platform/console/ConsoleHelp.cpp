@@ -21,6 +21,8 @@ Text usageText() {
            u"MESSAGE écrit sur la sortie standard ; QUESTION et les paramètres demandés lisent\n"
            u"une ligne sur l'entrée standard (sa fin vaut une réponse vide). Ctrl+C interrompt\n"
            u"une attente ; un second Ctrl+C, ou un Ctrl+C hors attente, arrête le travail.\n"
+           u"Sans --verbose, une attente (ATTENDRE, FINTEST) s'affiche sur une ligne de la\n"
+           u"sortie d'erreur qui se réécrit quand celle-ci est un terminal, et s'efface à la fin.\n"
            u"\n"
            u"Statut de sortie : 0 sans erreur ; 1 après une erreur, un arrêt ou un test qui\n"
            u"trouve une erreur ; 2 quand rien n'a pu être fait (option, dossier ou travail\n"

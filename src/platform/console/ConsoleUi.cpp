@@ -6,6 +6,7 @@
 #include "Terminal.h"
 #include "app/pravonefrm.h"
 #include "text/Cp1252.h"
+#include "text/Numbers.h"
 
 namespace pravone {
 
@@ -25,6 +26,7 @@ ConsoleUi::ConsoleUi(bool showStatus, InterruptPipe* interrupts)
     : showStatus_(showStatus),
       interrupts_(interrupts),
       input_(kStandardInput),
+      waitLine_(kStandardError, !showStatus && ::isatty(kStandardError) == 1),
       inputIsTerminal_(::isatty(kStandardInput) == 1) {}
 
 void ConsoleUi::messageBox(const Text& text, const Text&, BoxIcon icon) {
@@ -78,6 +80,8 @@ std::optional<Text> ConsoleUi::readAnswer(const Text& prompt, const Text& defaul
 
 void ConsoleUi::statusChanged(const Text& text) {
     if (showStatus_) printLine(kStandardError, text);
+    // Timer1 runs exactly while the run waits.
+    if (timer1_.running()) waitLine_.show(text);
 }
 
 void ConsoleUi::processEvents() {
@@ -100,6 +104,20 @@ void ConsoleUi::setTimerInterval(int milliseconds) {
     timer1_.start(milliseconds);
     // Timer1 runs exactly while the run waits.
     if (interrupts_) interrupts_->setWaiting(timer1_.running());
+    if (timer1_.running()) {
+        showWaitStart();
+    } else {
+        waitLine_.clear();
+    }
+}
+
+void ConsoleUi::showWaitStart() {
+    if (!form_) return;
+    const Waits& waits = form_->engine().waits();
+    // The window's status panel counts from the first tick on; a terminal shows the whole delay
+    // at once, so that a wait never looks like a hang.
+    if (waits.waitKind() == u"A" && waits.waitSeconds() > 0)
+        waitLine_.show(u" attendre " + numberText(waits.waitSeconds()) + u" seconde[s] ");
 }
 
 bool ConsoleUi::handleInterrupts() {
@@ -109,6 +127,7 @@ bool ConsoleUi::handleInterrupts() {
         any = true;
         if (++interruptCount_ == 1 && *interrupt == Interrupt::DuringWait) {
             form_->int_Click();
+            waitLine_.clear();
             printLine(kStandardError, u"attente interrompue ; un autre Ctrl+C arrête le travail");
         } else {
             stopRun(u"travail arrêté par Ctrl+C");
@@ -118,6 +137,7 @@ bool ConsoleUi::handleInterrupts() {
 }
 
 void ConsoleUi::stopRun(const Text& notice) {
+    waitLine_.clear();
     if (!stopping_) printLine(kStandardError, notice);
     stopping_ = true;
     form_->arr_Click();

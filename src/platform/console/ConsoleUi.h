@@ -3,6 +3,7 @@
 #include "InterruptPipe.h"
 #include "LineReader.h"
 #include "TickTimer.h"
+#include "WaitLine.h"
 #include "ports/Ui.h"
 
 namespace pravone {
@@ -13,6 +14,8 @@ class pravonefrm;
 // boxes and prompts to the error output, answers are read from the standard input (its end
 // cancels the box); status texts are shown only when asked for. Waits sleep until Timer1's
 // next tick or a Ctrl+C: the first Ctrl+C in a wait interrupts the wait, any other stops the run.
+// When the error output is a terminal and status texts are not asked for, a wait shows its
+// status (the countdown, the program waited for) on one line that rewrites itself.
 class ConsoleUi : public Ui {
   public:
     // `interrupts` turns Ctrl+C into events during a run; null: Ctrl+C keeps its usual effect.
@@ -54,12 +57,15 @@ class ConsoleUi : public Ui {
     bool handleInterrupts();
     // "&Arrêter le travail", saying why once.
     void stopRun(const Text& notice);
+    // What a wait shows from its start: an ATTENDRE counts down from its whole delay.
+    void showWaitStart();
 
     bool showStatus_;
     InterruptPipe* interrupts_;
     pravonefrm* form_ = nullptr;
     LineReader input_;
     TickTimer timer1_;
+    WaitLine waitLine_;
     bool inputIsTerminal_;
     bool endRequested_ = false;
     int errorBoxes_ = 0;
