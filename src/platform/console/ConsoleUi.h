@@ -42,6 +42,7 @@ class ConsoleUi : public Ui {
     void windowChanged() override {}
     void viewerOpened() override {}
     void showWindow() override {}
+    std::optional<TwipsPoint> windowPosition() override { return std::nullopt; }  // no window
     void processEvents() override;
     void waitForEvents() override;
     void setTimerInterval(int milliseconds) override;

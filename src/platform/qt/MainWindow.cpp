@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QStatusBar>
+#include <cmath>
 
 #include "Colors.h"
 #include "QtText.h"
@@ -124,6 +125,10 @@ void MainWindow::connectMenu() {
         connect(menu_[QString::fromLatin1(name)], &QAction::triggered, this,
                 [this, handler = handler] { (form_->*handler)(); });
     }
+    for (int index = 0; index < 4; ++index) {  // F2 to F5
+        connect(menu_[QStringLiteral("cou(%1)").arg(index)], &QAction::triggered, this,
+                [this, index] { form_->cou_Click(index); });
+    }
 }
 
 void MainWindow::messageBox(const Text& text, const Text& title, BoxIcon icon) {
@@ -175,8 +180,16 @@ void MainWindow::showWindow() {
     show();
 }
 
+std::optional<TwipsPoint> MainWindow::windowPosition() {
+    return TwipsPoint{pixelsToTwips(pos().x()), pixelsToTwips(pos().y())};
+}
+
 int MainWindow::twipsToPixels(double twips) const {
-    return static_cast<int>(twips * logicalDpiX() / 1440.0 + 0.5);
+    // Whatever the value, the result is a coordinate the window system can take (16 bits on X).
+    constexpr double kLimit = 32767;
+    const double pixels = twips * logicalDpiX() / 1440.0;
+    if (std::isnan(pixels)) return 0;
+    return static_cast<int>(std::floor(std::clamp(pixels, -kLimit, kLimit) + 0.5));
 }
 
 double MainWindow::pixelsToTwips(int pixels) const {

@@ -45,6 +45,7 @@ class MainWindow : public QMainWindow, public Ui {
     void windowChanged() override;
     void viewerOpened() override;
     void showWindow() override;
+    std::optional<TwipsPoint> windowPosition() override;
     void processEvents() override;
     void waitForEvents() override;
     void setTimerInterval(int milliseconds) override;
