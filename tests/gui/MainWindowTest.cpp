@@ -2,13 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -145,7 +143,7 @@ TEST_F(MainWindowTest, TheOrdersMenuHoldsEveryCommandInOrder) {
         captions << action->text();
     EXPECT_EQ(captions,
               (QStringList{"&Créer un travail", "&Interrompre l'attente", "&Lancer le travail",
-                           "&Arrêter le travail", "&Quitter", "&Supprimer le travail",
+                           "A&rrêter le travail", "&Quitter", "&Supprimer le travail",
                            "&Tester le travail", "&Visualiser le .log", "&Modifier le travail",
                            "c&Hanger les couleurs", "&Aide", "&Format lignes pour *.TRV"}));
     const std::pair<const char*, const char*> shortcuts[] = {
@@ -327,6 +325,135 @@ TEST_F(MainWindowTest, ACloseWithoutCtrlQWritesNothing) {
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(window->endRequested());
     EXPECT_FALSE(folder.exists("test_gui.PRM"));
+}
+
+TEST_F(MainWindowTest, AfterTheViewerEveryMenuKeyReachesItsCommand) {
+    folder.write("DEMO.LOG", "journal\r\n");
+    const OrdersMenu& menu = window->ordersMenu();
+    QSignalSpy creates(menu["cre"], &QAction::triggered);
+    QSignalSpy stops(menu["arr"], &QAction::triggered);
+    QSignalSpy logs(menu["vis"], &QAction::triggered);
+    const QPoint place = window->pos();
+    const QSize size = window->size();
+
+    // Each viewer (help, check report, log), closed by Escape or by the close request.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> openers[] = {{Qt::Key_F1, Qt::NoModifier},
+                                                                 {Qt::Key_T, Qt::ControlModifier},
+                                                                 {Qt::Key_V, Qt::ControlModifier},
+                                                                 {Qt::Key_F1, Qt::NoModifier}};
+    int round = 0;
+    for (const auto& [key, modifiers] : openers) {
+        SCOPED_TRACE(round);
+        press(key, modifiers);
+        ASSERT_TRUE(text1()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), text1());
+        if (round++ % 2 == 0)
+            press(Qt::Key_Escape);
+        else
+            EXPECT_FALSE(window->close());
+        ASSERT_FALSE(text1()->isVisible());
+        EXPECT_EQ(window->statusPanel()->text(), QString(" donner un ordre "));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == size; }));
+        EXPECT_EQ(window->pos(), place);
+        EXPECT_NE(QApplication::focusWidget(), text1());
+
+        answers.push_back(std::nullopt);
+        press(Qt::Key_C, Qt::ControlModifier);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(creates.count(), round);
+        EXPECT_EQ(stops.count(), round);
+        EXPECT_EQ(logs.count(), round + (round > 2 ? 1 : 0));
+        EXPECT_TRUE(text1()->isVisible());  // Ctrl+V opened the log
+        press(Qt::Key_Escape);
+    }
+
+    // With the focus in either list, the keys still go to the menu and do their work.
+    window->list2()->setFocus();
+    answers.push_back(u"ALPHA");
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(folder.exists("ALPHA.TRV"));
+    EXPECT_EQ(window->statusPanel()->text(), QString(" Travail créé "));
+}
+
+// Whether a widget claims the keys for itself before the menu's shortcuts see them.
+bool widgetTakes(QWidget* widget, Qt::Key key) {
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+    override.ignore();
+    QCoreApplication::sendEvent(widget, &override);
+    return override.isAccepted();
+}
+
+TEST_F(MainWindowTest, NoWidgetTakesTheMenuKeysWhileTheMenuIsAvailable) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(window->list1()), static_cast<QWidget*>(window->list2()),
+          static_cast<QWidget*>(text1())}) {
+        for (Qt::Key key : {Qt::Key_C, Qt::Key_V, Qt::Key_A})
+            EXPECT_FALSE(widgetTakes(widget, key)) << widget->objectName().toStdString() << key;
+    }
+    // In the viewer the menu is off: Text1 copies and selects its text with the usual keys.
+    press(Qt::Key_F1);
+    EXPECT_TRUE(widgetTakes(text1(), Qt::Key_C));
+    EXPECT_TRUE(widgetTakes(text1(), Qt::Key_A));
+}
+
+TEST_F(MainWindowTest, DuringARunsWaitCtrlIAndCtrlAReachTheRun) {
+    folder.write("DEMO.TRV", "A:30\r\nM:attente interrompue\r\nA:30\r\nM:jamais\r\n");
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);  // reload the job just rewritten
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->jobs().lines().size(), 4u);
+
+    // The keys come while the run waits: the first wait is interrupted, the second one stopped.
+    int waits = 0;
+    std::function<void()> keyInWait;
+    keyInWait = [&] {
+        if (form->engine().waits().waitSeconds() <= 0) {
+            QTimer::singleShot(10, keyInWait);
+            return;
+        }
+        ++waits;
+        press(waits == 1 ? Qt::Key_I : Qt::Key_A, Qt::ControlModifier);
+        if (waits == 1) QTimer::singleShot(10, keyInWait);
+    };
+    QTimer::singleShot(10, keyInWait);
+    press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(messages, std::vector<Text>{u"attente interrompue"});
+    EXPECT_EQ(window->statusPanel()->text(), QString(" travail arrêté "));
+}
+
+TEST_F(MainWindowTest, ClickingTheSelectedJobReloadsIt) {
+    folder.write("DEMO.TRV", "M:nouveau\r\nM:texte\r\nA:1\r\n");
+    QListWidget* list1 = window->list1();
+    const QPoint onDemo = list1->visualItemRect(list1->item(0)).center();
+    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, onDemo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->list2()->count() == 3; }));
+    EXPECT_EQ(window->list2()->item(0)->text(), QString("M:nouveau"));
+    EXPECT_EQ(list1->currentRow(), 0);
+
+    // A click on another job loads it once.
+    const QPoint onPaie = list1->visualItemRect(list1->item(1)).center();
+    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, onPaie);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->list2()->count() == 1; }));
+    EXPECT_EQ(form->jobs().selectedJobName(), u"PAIE");
+}
+
+TEST_F(MainWindowTest, AWindowWiderThanTheScreenStopsAtItsEdgeAndList2Scrolls) {
+    folder.write("LONG.TRV", "M:" + std::string(200, 'x') + "\r\n");
+    QListWidget* list1 = window->list1();
+    list1->setCurrentRow(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->list2()->count() == 1; }));
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_EQ(window->frameGeometry().width(), available.width());
+    EXPECT_EQ(window->frameGeometry().left(), available.left());
+    EXPECT_LE(window->list2()->geometry().right(), window->width());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->list2()->horizontalScrollBar()->maximum() > 0; }));
+
+    list1->setCurrentRow(0);  // a short job gives the window its own width again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->list2()->count() == 2; }));
+    EXPECT_LT(window->frameGeometry().width(), available.width());
 }
 
 TEST_F(MainWindowTest, TheCaptionDatesTheExecutable) {

@@ -38,7 +38,7 @@ class pravonefrm : private RunHost {
     void cre_Click();     // "&Créer un travail"
     void sup_Click();     // "&Supprimer le travail"
     void lan_Click();     // "&Lancer le travail"
-    void arr_Click();     // "&Arrêter le travail"
+    void arr_Click();     // "A&rrêter le travail"
     void int_Click();     // "&Interrompre l'attente"
     void qui_Click();     // "&Quitter": writes the settings file, then closes the window
     void tes_Click();     // "&Tester le travail": the check report in the text viewer

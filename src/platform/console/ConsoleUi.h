@@ -53,7 +53,7 @@ class ConsoleUi : public Ui {
     std::optional<Text> readAnswer(const Text& prompt, const Text& defaultAnswer);
     // Handles every pending Ctrl+C; false when there was none.
     bool handleInterrupts();
-    // "&Arrêter le travail", saying why once.
+    // "A&rrêter le travail", saying why once.
     void stopRun(const Text& notice);
 
     bool showStatus_;
