@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,6 +24,7 @@
 #include "MainWindow.h"
 #include "PosixPlatform.h"
 #include "QtText.h"
+#include "Translations.h"
 #include "app/pravonefrm.h"
 #include "support/ProgramFilePlatform.h"
 #include "support/ScriptedUi.h"
@@ -464,6 +467,13 @@ TEST_F(MainWindowTest, TheCaptionDatesTheExecutable) {
     EXPECT_EQ(window->windowTitle(), QString("ž Pravone ž Août 2024 par l'atelier Pravone ž"));
 }
 
+TEST(Translations, StandardButtonsReadInFrench) {
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    EXPECT_EQ(box.button(QDialogButtonBox::Ok)->text().remove('&'), QString("OK"));
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Annuler"));
+    EXPECT_EQ(box.button(QDialogButtonBox::Yes)->text().remove('&'), QString("Oui"));
+}
+
 // A picture of the window with the sample jobs, for a person to look at without a display.
 TEST(Screenshot, TheWindowWithTheSampleJobs) {
     testing::TempFolder folder;
@@ -493,6 +503,7 @@ TEST(Screenshot, TheWindowWithTheSampleJobs) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    if (!pravone::installFrenchTranslations()) return 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
