@@ -28,6 +28,7 @@ class BenchUi : public Ui {
     void windowChanged() override {}
     void viewerOpened() override {}
     void showWindow() override {}
+    std::optional<TwipsPoint> windowPosition() override { return std::nullopt; }
     void processEvents() override {}
     void waitForEvents() override {
         if (onWait) onWait();

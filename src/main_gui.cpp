@@ -4,10 +4,13 @@
 #include "MainWindow.h"
 #include "PosixPlatform.h"
 #include "QtText.h"
+#include "Translations.h"
 #include "app/pravonefrm.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);  // takes Qt's own options out of argv
+    // Without them the standard buttons stay in English; the program works all the same.
+    pravone::installFrenchTranslations();
 
     // The command-line text: the arguments joined by single spaces.
     pravone::Text commandLine;

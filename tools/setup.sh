@@ -3,6 +3,8 @@
 
 PRAVONE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation xdg-utils"
+# Qt's own French texts: "Annuler", "Oui" on the standard buttons of the window's boxes.
+PRAVONE_PACKAGES="$PRAVONE_PACKAGES qt6-translations-l10n"
 
 fail() {
     echo "$0: $*" >&2

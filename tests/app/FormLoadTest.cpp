@@ -175,5 +175,70 @@ TEST_F(FormTest, ClicksLoadAJobAndSelectALine) {
     EXPECT_EQ(f.columnWidths(), (std::array<int, 2>{9, 11}));
 }
 
+TEST_F(FormTest, AColourDialogOpensOnItsEntryAndCancelChangesNothing) {
+    pravonefrm& f = start();
+    ui.colorAnswers = {0x00FF00, std::nullopt, 0x0000FF};
+    f.cou_Click(2);
+    f.cou_Click(0);
+    f.cou_Click(3);
+    EXPECT_EQ(ui.colorDialogs,
+              (std::vector<std::int32_t>{kDefaults[2], kDefaults[0], kDefaults[3]}));
+    EXPECT_EQ(f.colorTable(), (ColorTable{kDefaults[0], kDefaults[1], 0x00FF00, 0x0000FF}));
+
+    f.cou_Click(4);  // no such item
+    f.aid_Click();   // the viewer disables the menu
+    f.cou_Click(1);
+    EXPECT_EQ(ui.colorDialogs.size(), 3u);
+    EXPECT_FALSE(folder.exists("test_app.PRM"));  // only "&Quitter" writes the colours
+}
+
+TEST_F(FormTest, QuitWritesTheColoursAndThePositionThenEnds) {
+    pravonefrm& f = start();
+    ui.colorAnswers = {0xFFFFFF};
+    f.cou_Click(0);
+    ui.position = TwipsPoint{4567.5, 300};
+    f.qui_Click();
+    EXPECT_EQ(folder.read("test_app.PRM"),
+              " 16777215 \r\n-2147483630 \r\n-2147483643 \r\n-2147483640 \r\n4567.5,300\r\n");
+    EXPECT_TRUE(ui.ended);
+    EXPECT_TRUE(ui.boxes.empty());
+
+    ScriptedUi next;
+    pravonefrm again(next, platform, clock, StartOptions{Text(), folder.text()});
+    again.Form_Load();
+    EXPECT_EQ(again.colorTable(), (ColorTable{0xFFFFFF, kDefaults[1], kDefaults[2], kDefaults[3]}));
+    EXPECT_EQ(again.savedLeft(), 4567.5);
+    EXPECT_EQ(again.savedTop(), 300);
+
+    // A front end without a window keeps the position that was read.
+    again.qui_Click();
+    EXPECT_EQ(folder.read("test_app.PRM"),
+              " 16777215 \r\n-2147483630 \r\n-2147483643 \r\n-2147483640 \r\n4567.5,300\r\n");
+}
+
+TEST_F(FormTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramEnds) {
+    folder.makeFolder("test_app.PRM");
+    pravonefrm& f = start();
+    f.qui_Click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].icon, BoxIcon::Critical);
+    EXPECT_EQ(ui.boxes[0].text.rfind(u"Les couleurs et la position de la fenêtre n'ont pas pu être "
+                                     u"enregistrées dans " +
+                                         folder.text() + u"test_app.PRM : ",
+                                     0),
+              0u);
+    EXPECT_TRUE(ui.ended);
+}
+
+TEST_F(FormTest, AFileWithOnlyTheColoursKeepsTheCreatedPosition) {
+    folder.write("test_app.PRM", " 255 \r\n 0 \r\n 65535 \r\n 16711680 \r\n");
+    pravonefrm& f = start();
+    EXPECT_EQ(f.colorTable(), (ColorTable{255, 0, 65535, 16711680}));
+    EXPECT_EQ(f.savedLeft(), 2715);
+    EXPECT_EQ(f.savedTop(), 2265);
+    EXPECT_FALSE(f.Form_QueryUnload());  // a close without "&Quitter" writes nothing
+    EXPECT_EQ(folder.read("test_app.PRM"), " 255 \r\n 0 \r\n 65535 \r\n 16711680 \r\n");
+}
+
 }  // namespace
 }  // namespace pravone

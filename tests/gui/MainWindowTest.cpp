@@ -2,29 +2,52 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <filesystem>
+#include <functional>
+#include <ostream>
 
+#include "Colors.h"
 #include "MainWindow.h"
 #include "PosixPlatform.h"
 #include "QtText.h"
+#include "Translations.h"
 #include "app/pravonefrm.h"
+#include "support/ProgramFilePlatform.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
+
+// Window texts read as text in the failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace pravone {
 namespace {
 
-// Answers the window's input boxes from a queue and records its message boxes.
+// Answers the window's input boxes and colour dialogs from queues and records its message boxes
+// and the colour each colour dialog opened on.
 class ScriptedBoxes : public Boxes {
   public:
     std::deque<std::optional<Text>>* answers;
     std::vector<Text>* messages;
+    std::deque<std::optional<std::int32_t>>* colors;
+    std::vector<std::int32_t>* colorDialogs;
 
     void message(QWidget*, const Text& text, const Text&, BoxIcon) override {
         messages->push_back(text);
@@ -35,7 +58,13 @@ class ScriptedBoxes : public Boxes {
         answers->pop_front();
         return answer;
     }
-    std::optional<std::int32_t> color(QWidget*, std::int32_t) override { return std::nullopt; }
+    std::optional<std::int32_t> color(QWidget*, std::int32_t initial) override {
+        colorDialogs->push_back(initial);
+        if (colors->empty()) return std::nullopt;
+        auto answer = colors->front();
+        colors->pop_front();
+        return answer;
+    }
     std::vector<Text> openFiles(QWidget*, const Text&, const std::vector<FileFilter>&,
                                 int) override {
         return {};
@@ -47,17 +76,36 @@ class MainWindowTest : public ::testing::Test {
     void SetUp() override {
         folder.write("DEMO.TRV", "L:OUI\r\nM:Bonjour\r\n");
         folder.write("PAIE.TRV", "A:5\r\n");
+        start(platform);
+    }
+
+    // Starts the window on the folder as the program does; a window already open is dropped.
+    void start(Platform& on) {
+        form.reset();
+        window.reset();
         auto boxes = std::make_unique<ScriptedBoxes>();
         boxes->answers = &answers;
         boxes->messages = &messages;
+        boxes->colors = &colors;
+        boxes->colorDialogs = &colorDialogs;
         window = std::make_unique<MainWindow>(std::move(boxes));
-        form = std::make_unique<pravonefrm>(*window, platform, clock,
-                                            StartOptions{Text(), folder.text()});
+        form =
+            std::make_unique<pravonefrm>(*window, on, clock, StartOptions{Text(), folder.text()});
         window->attach(*form);
         form->Form_Load();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Presses keys as a user does: on the widget that has the keyboard focus.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    QPlainTextEdit* text1() const {
+        return window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     }
 
     QStringList rows(QListWidget* list) const {
@@ -72,6 +120,8 @@ class MainWindowTest : public ::testing::Test {
     testing::FixedClock clock;
     std::deque<std::optional<Text>> answers;
     std::vector<Text> messages;
+    std::deque<std::optional<std::int32_t>> colors;
+    std::vector<std::int32_t> colorDialogs;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<pravonefrm> form;
 };
@@ -82,7 +132,10 @@ TEST_F(MainWindowTest, ShowsTheJobsWithTheFirstOneLoaded) {
     EXPECT_EQ(rows(window->list2()), (QStringList{"L:OUI", "M:Bonjour"}));
     EXPECT_EQ(window->list2()->currentRow(), 0);
     EXPECT_EQ(window->statusPanel()->text(), QString(" donner un ordre "));
-    EXPECT_EQ(window->windowTitle(), QString("Pravone"));
+    // Dated by the test program itself: its month and year lie between the name and the notice.
+    EXPECT_TRUE(window->windowTitle().startsWith("ž Pravone ž "))
+        << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().endsWith(" par l'atelier Pravone ž"));
 }
 
 TEST_F(MainWindowTest, TheOrdersMenuHoldsEveryCommandInOrder) {
@@ -93,7 +146,7 @@ TEST_F(MainWindowTest, TheOrdersMenuHoldsEveryCommandInOrder) {
         captions << action->text();
     EXPECT_EQ(captions,
               (QStringList{"&Créer un travail", "&Interrompre l'attente", "&Lancer le travail",
-                           "&Arrêter le travail", "&Quitter", "&Supprimer le travail",
+                           "A&rrêter le travail", "&Quitter", "&Supprimer le travail",
                            "&Tester le travail", "&Visualiser le .log", "&Modifier le travail",
                            "c&Hanger les couleurs", "&Aide", "&Format lignes pour *.TRV"}));
     const std::pair<const char*, const char*> shortcuts[] = {
@@ -202,11 +255,255 @@ TEST_F(MainWindowTest, CtrlVShowsTheLogOfTheSelectedJob) {
     EXPECT_EQ(text1->toPlainText(), QString("\t   18:30:05 M:Bonjour\n"));
 }
 
+TEST_F(MainWindowTest, F4RecoloursTheListsAndTheViewerButNotTheStatusBar) {
+    const QColor statusBefore = window->statusBar()->palette().color(QPalette::Window);
+    const QColor statusTextBefore = window->statusPanel()->palette().color(QPalette::WindowText);
+    colors = {0x563412, std::nullopt};
+
+    press(Qt::Key_F4);
+    const QColor chosen(0x12, 0x34, 0x56);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(window->list1()), static_cast<QWidget*>(window->list2()),
+          static_cast<QWidget*>(text1())}) {
+        EXPECT_EQ(widget->palette().color(QPalette::Base), chosen)
+            << widget->objectName().toStdString();
+    }
+    EXPECT_EQ(window->statusBar()->palette().color(QPalette::Window), statusBefore);
+    EXPECT_EQ(window->statusPanel()->palette().color(QPalette::WindowText), statusTextBefore);
+
+    // Cancel changes nothing; each dialog opened on its entry, a system colour at first.
+    press(Qt::Key_F4);
+    EXPECT_EQ(window->list2()->palette().color(QPalette::Base), chosen);
+    EXPECT_EQ(colorDialogs,
+              (std::vector<std::int32_t>{static_cast<std::int32_t>(0x80000005), 0x563412}));
+
+    colors = {0x0000FF, 0x00FF00, 0xFF0000};
+    press(Qt::Key_F2);
+    press(Qt::Key_F3);
+    press(Qt::Key_F5);
+    auto* label = window->findChild<QLabel*>();
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::green));
+    EXPECT_EQ(window->list1()->palette().color(QPalette::Text), QColor(Qt::blue));
+    EXPECT_EQ(window->statusBar()->palette().color(QPalette::Window), statusBefore);
+}
+
+TEST(Colors, SystemColoursFollowThePaletteOfTheDesktop) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Text, QColor(0xDD, 0xDD, 0xDD));
+    EXPECT_EQ(colorOf(static_cast<std::int32_t>(0x8000000F), dark), QColor(0x20, 0x20, 0x20));
+    EXPECT_EQ(colorOf(static_cast<std::int32_t>(0x80000012), dark), QColor(0xEE, 0xEE, 0xEE));
+    EXPECT_EQ(colorOf(static_cast<std::int32_t>(0x80000005), dark), QColor(0x10, 0x10, 0x10));
+    EXPECT_EQ(colorOf(static_cast<std::int32_t>(0x80000008), dark), QColor(0xDD, 0xDD, 0xDD));
+    EXPECT_EQ(colorOf(0x563412, dark), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(colorValue(QColor(0x12, 0x34, 0x56)), 0x563412);
+}
+
+TEST_F(MainWindowTest, CtrlQWritesTheSettingsThatTheNextStartReadsBack) {
+    colors = {0x0000FF};
+    press(Qt::Key_F2);
+    window->move(300, 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(300, 200); }));
+    const double twips = 1440.0 / window->logicalDpiX();
+
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window->endRequested());
+    EXPECT_EQ(folder.read("test_gui.PRM"),
+              " 255 \r\n-2147483630 \r\n-2147483643 \r\n-2147483640 \r\n" +
+                  QString("%1,%2\r\n").arg(300 * twips).arg(200 * twips).toStdString());
+
+    start(platform);
+    EXPECT_EQ(window->pos(), QPoint(300, 200));
+    EXPECT_EQ(window->findChild<QLabel*>()->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(form->colorTable()[0], 0x0000FF);
+}
+
+TEST_F(MainWindowTest, ACloseWithoutCtrlQWritesNothing) {
+    colors = {0x0000FF};
+    press(Qt::Key_F2);
+    window->move(300, 200);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(window->endRequested());
+    EXPECT_FALSE(folder.exists("test_gui.PRM"));
+}
+
+TEST_F(MainWindowTest, AfterTheViewerEveryMenuKeyReachesItsCommand) {
+    folder.write("DEMO.LOG", "journal\r\n");
+    const OrdersMenu& menu = window->ordersMenu();
+    QSignalSpy creates(menu["cre"], &QAction::triggered);
+    QSignalSpy stops(menu["arr"], &QAction::triggered);
+    QSignalSpy logs(menu["vis"], &QAction::triggered);
+    const QPoint place = window->pos();
+    const QSize size = window->size();
+
+    // Each viewer (help, check report, log), closed by Escape or by the close request.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> openers[] = {{Qt::Key_F1, Qt::NoModifier},
+                                                                 {Qt::Key_T, Qt::ControlModifier},
+                                                                 {Qt::Key_V, Qt::ControlModifier},
+                                                                 {Qt::Key_F1, Qt::NoModifier}};
+    int round = 0;
+    for (const auto& [key, modifiers] : openers) {
+        SCOPED_TRACE(round);
+        press(key, modifiers);
+        ASSERT_TRUE(text1()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), text1());
+        if (round++ % 2 == 0)
+            press(Qt::Key_Escape);
+        else
+            EXPECT_FALSE(window->close());
+        ASSERT_FALSE(text1()->isVisible());
+        EXPECT_EQ(window->statusPanel()->text(), QString(" donner un ordre "));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == size; }));
+        EXPECT_EQ(window->pos(), place);
+        EXPECT_NE(QApplication::focusWidget(), text1());
+
+        answers.push_back(std::nullopt);
+        press(Qt::Key_C, Qt::ControlModifier);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(creates.count(), round);
+        EXPECT_EQ(stops.count(), round);
+        EXPECT_EQ(logs.count(), round + (round > 2 ? 1 : 0));
+        EXPECT_TRUE(text1()->isVisible());  // Ctrl+V opened the log
+        press(Qt::Key_Escape);
+    }
+
+    // With the focus in either list, the keys still go to the menu and do their work.
+    window->list2()->setFocus();
+    answers.push_back(u"ALPHA");
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(folder.exists("ALPHA.TRV"));
+    EXPECT_EQ(window->statusPanel()->text(), QString(" Travail créé "));
+}
+
+// Whether a widget claims the keys for itself before the menu's shortcuts see them.
+bool widgetTakes(QWidget* widget, Qt::Key key) {
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+    override.ignore();
+    QCoreApplication::sendEvent(widget, &override);
+    return override.isAccepted();
+}
+
+TEST_F(MainWindowTest, NoWidgetTakesTheMenuKeysWhileTheMenuIsAvailable) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(window->list1()), static_cast<QWidget*>(window->list2()),
+          static_cast<QWidget*>(text1())}) {
+        for (Qt::Key key : {Qt::Key_C, Qt::Key_V, Qt::Key_A})
+            EXPECT_FALSE(widgetTakes(widget, key)) << widget->objectName().toStdString() << key;
+    }
+    // In the viewer the menu is off: Text1 copies and selects its text with the usual keys.
+    press(Qt::Key_F1);
+    EXPECT_TRUE(widgetTakes(text1(), Qt::Key_C));
+    EXPECT_TRUE(widgetTakes(text1(), Qt::Key_A));
+}
+
+TEST_F(MainWindowTest, DuringARunsWaitCtrlIAndCtrlAReachTheRun) {
+    folder.write("DEMO.TRV", "A:30\r\nM:attente interrompue\r\nA:30\r\nM:jamais\r\n");
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);  // reload the job just rewritten
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->jobs().lines().size(), 4u);
+
+    // The keys come while the run waits: the first wait is interrupted, the second one stopped.
+    int waits = 0;
+    std::function<void()> keyInWait;
+    keyInWait = [&] {
+        if (form->engine().waits().waitSeconds() <= 0) {
+            QTimer::singleShot(10, keyInWait);
+            return;
+        }
+        ++waits;
+        press(waits == 1 ? Qt::Key_I : Qt::Key_A, Qt::ControlModifier);
+        if (waits == 1) QTimer::singleShot(10, keyInWait);
+    };
+    QTimer::singleShot(10, keyInWait);
+    press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(messages, std::vector<Text>{u"attente interrompue"});
+    EXPECT_EQ(window->statusPanel()->text(), QString(" travail arrêté "));
+}
+
+TEST_F(MainWindowTest, ClickingTheSelectedJobReloadsIt) {
+    folder.write("DEMO.TRV", "M:nouveau\r\nM:texte\r\nA:1\r\n");
+    QListWidget* list1 = window->list1();
+    const QPoint onDemo = list1->visualItemRect(list1->item(0)).center();
+    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, onDemo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->list2()->count() == 3; }));
+    EXPECT_EQ(window->list2()->item(0)->text(), QString("M:nouveau"));
+    EXPECT_EQ(list1->currentRow(), 0);
+
+    // A click on another job loads it once.
+    const QPoint onPaie = list1->visualItemRect(list1->item(1)).center();
+    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, onPaie);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->list2()->count() == 1; }));
+    EXPECT_EQ(form->jobs().selectedJobName(), u"PAIE");
+}
+
+TEST_F(MainWindowTest, AWindowWiderThanTheScreenStopsAtItsEdgeAndList2Scrolls) {
+    folder.write("LONG.TRV", "M:" + std::string(200, 'x') + "\r\n");
+    QListWidget* list1 = window->list1();
+    list1->setCurrentRow(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->list2()->count() == 1; }));
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_EQ(window->frameGeometry().width(), available.width());
+    EXPECT_EQ(window->frameGeometry().left(), available.left());
+    EXPECT_LE(window->list2()->geometry().right(), window->width());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window->list2()->horizontalScrollBar()->maximum() > 0; }));
+
+    list1->setCurrentRow(0);  // a short job gives the window its own width again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->list2()->count() == 2; }));
+    EXPECT_LT(window->frameGeometry().width(), available.width());
+}
+
+TEST_F(MainWindowTest, TheCaptionDatesTheExecutable) {
+    folder.write("pravone", "programme");
+    folder.setModified("pravone", 2024, 8, 15);
+    testing::ProgramFilePlatform dated(folder.text() + u"pravone");
+    start(dated);
+    EXPECT_EQ(window->windowTitle(), QString("ž Pravone ž Août 2024 par l'atelier Pravone ž"));
+}
+
+TEST(Translations, StandardButtonsReadInFrench) {
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    EXPECT_EQ(box.button(QDialogButtonBox::Ok)->text().remove('&'), QString("OK"));
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Annuler"));
+    EXPECT_EQ(box.button(QDialogButtonBox::Yes)->text().remove('&'), QString("Oui"));
+}
+
+// A picture of the window with the sample jobs, for a person to look at without a display.
+TEST(Screenshot, TheWindowWithTheSampleJobs) {
+    testing::TempFolder folder;
+    for (const auto& entry : std::filesystem::directory_iterator(PRAVONE_SAMPLES_DIR)) {
+        if (entry.path().extension() == ".TRV")
+            std::filesystem::copy_file(entry.path(),
+                                       folder.path() + entry.path().filename().string());
+    }
+    PosixPlatform platform;
+    testing::FixedClock clock;
+    MainWindow window;
+    pravonefrm form(window, platform, clock, StartOptions{Text(), folder.text()});
+    window.attach(form);
+    form.Form_Load();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_GE(window.list1()->count(), 1);
+
+    const QPixmap picture = window.grab();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(QStringLiteral(PRAVONE_SCREENSHOT)));
+    EXPECT_EQ(picture.size(), window.size() * picture.devicePixelRatio());
+}
+
 }  // namespace
 }  // namespace pravone
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    if (!pravone::installFrenchTranslations()) return 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -21,6 +21,14 @@ std::optional<Text> ScriptedUi::inputBox(const Text& prompt, const Text& title,
     return answer;
 }
 
+std::optional<std::int32_t> ScriptedUi::colorDialog(std::int32_t initial) {
+    colorDialogs.push_back(initial);
+    if (colorAnswers.empty()) return std::nullopt;
+    const std::optional<std::int32_t> answer = colorAnswers.front();
+    colorAnswers.pop_front();
+    return answer;
+}
+
 void ScriptedUi::waitForEvents() {
     // A wait that nothing can end would hang the test run: stop loudly instead.
     if (++waits_ > 1'000'000) {

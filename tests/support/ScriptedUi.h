@@ -29,6 +29,12 @@ struct ShownPrompt {
 class ScriptedUi : public Ui {
   public:
     std::deque<std::optional<Text>> answers;
+    // The colour dialog's answers, nothing for Cancel; with none queued the dialog is cancelled.
+    std::deque<std::optional<std::int32_t>> colorAnswers;
+    // The initial colour of each colour dialog opened.
+    std::vector<std::int32_t> colorDialogs;
+    // Where the window stands; nothing, as for a front end without a window.
+    std::optional<TwipsPoint> position;
     std::vector<ShownBox> boxes;
     std::vector<ShownPrompt> prompts;
     std::vector<Text> statuses;
@@ -49,7 +55,7 @@ class ScriptedUi : public Ui {
     void messageBox(const Text& text, const Text& title, BoxIcon icon) override;
     std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                  const Text& defaultAnswer) override;
-    std::optional<std::int32_t> colorDialog(std::int32_t) override { return std::nullopt; }
+    std::optional<std::int32_t> colorDialog(std::int32_t initial) override;
     std::vector<Text> openFileDialog(const Text&, const std::vector<FileFilter>&, int) override {
         return {};
     }
@@ -59,6 +65,7 @@ class ScriptedUi : public Ui {
     void windowChanged() override {}
     void viewerOpened() override { ++viewersOpened; }
     void showWindow() override {}
+    std::optional<TwipsPoint> windowPosition() override { return position; }
     void processEvents() override {
         if (onProcessEvents) onProcessEvents();
     }

@@ -1,6 +1,10 @@
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,6 +43,19 @@ bool TempFolder::exists(const std::string& name) const {
 
 void TempFolder::makeFolder(const std::string& name) const {
     std::filesystem::create_directories(path_ + name);
+}
+
+void TempFolder::setModified(const std::string& name, int year, int month, int day) const {
+    std::tm noon{};
+    noon.tm_year = year - 1900;
+    noon.tm_mon = month - 1;
+    noon.tm_mday = day;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    const std::time_t when = std::mktime(&noon);
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    if (::utimensat(AT_FDCWD, (path_ + name).c_str(), times, 0) != 0)
+        throw std::runtime_error("utimensat failed");
 }
 
 }  // namespace pravone::testing

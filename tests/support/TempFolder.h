@@ -24,6 +24,8 @@ class TempFolder {
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
     void makeFolder(const std::string& name) const;
+    // Sets a file's last-modification time to noon, local time, of the given day.
+    void setModified(const std::string& name, int year, int month, int day) const;
 
   private:
     std::string path_;

@@ -1,9 +1,9 @@
 #include "app/SettingsFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +35,12 @@ std::vector<Text> fieldsOf(TextView content) {
     return fields;
 }
 
-// A field read as a number: blanks and tabs around it are ignored; anything else fails.
+// The system colours: the top bit, then the index of the colour in the low byte.
+constexpr double kFirstSystemColor = -2147483648.0;
+constexpr int kLastSystemIndex = 24;
+
+// A field read as a number: blanks and tabs around it are ignored; anything else fails. A
+// number too large for a double reads as an infinity.
 std::optional<double> numberOf(TextView field) {
     std::string ascii;
     for (char16_t c : field) {
@@ -48,7 +53,7 @@ std::optional<double> numberOf(TextView field) {
     if (bad != std::string::npos) return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(ascii.c_str(), &end);
-    if (end != ascii.c_str() + ascii.size() || !std::isfinite(value)) return std::nullopt;
+    if (end != ascii.c_str() + ascii.size() || std::isnan(value)) return std::nullopt;
     return value;
 }
 
@@ -56,7 +61,22 @@ Text asciiText(const std::string& text) {
     return Text(text.begin(), text.end());
 }
 
+// A position as a single-precision number in its shortest decimal form, never "-0".
+std::string positionText(double twips) {
+    if (std::isnan(twips)) twips = 0;
+    const float value = static_cast<float>(std::clamp(twips, -kPositionLimit, kPositionLimit));
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value + 0.0f, std::chars_format::fixed).ptr;
+    return std::string(buffer, end);
+}
+
 }  // namespace
+
+bool isColorValue(double value) {
+    return (value >= 0 && value <= 0xFFFFFF) ||
+           (value >= kFirstSystemColor && value <= kFirstSystemColor + kLastSystemIndex);
+}
 
 void readSettings(TextView content, Settings& settings) {
     const std::vector<Text> fields = fieldsOf(content);
@@ -66,17 +86,14 @@ void readSettings(TextView content, Settings& settings) {
         const auto value = numberOf(fields[next++]);
         if (!value) return;
         const double rounded = std::nearbyint(*value);
-        if (rounded < std::numeric_limits<std::int32_t>::min() ||
-            rounded > std::numeric_limits<std::int32_t>::max()) {
-            return;
-        }
-        color = static_cast<std::int32_t>(rounded);
+        if (isColorValue(rounded)) color = static_cast<std::int32_t>(rounded);
     }
     for (double* position : {&settings.left, &settings.top}) {
         if (next >= fields.size()) return;
         const auto value = numberOf(fields[next++]);
         if (!value) return;
-        *position = *value;
+        // Positions are single-precision numbers, as the file writes them.
+        *position = static_cast<float>(std::clamp(*value, -kPositionLimit, kPositionLimit));
     }
 }
 
@@ -87,11 +104,13 @@ Text settingsText(const Settings& settings) {
         text += std::to_string(color);
         text += " \r\n";
     }
-    char left[32], top[32];
-    std::snprintf(left, sizeof left, "%.7g", static_cast<float>(settings.left));
-    std::snprintf(top, sizeof top, "%.7g", static_cast<float>(settings.top));
-    text += std::string(left) + "," + top + "\r\n";
+    text += positionText(settings.left) + "," + positionText(settings.top) + "\r\n";
     return asciiText(text);
+}
+
+OsResult writeSettingsFile(Platform& platform, const Text& path, const Settings& settings) {
+    const Text text = settingsText(settings);
+    return platform.replaceFile(path, std::string(text.begin(), text.end()));
 }
 
 }  // namespace pravone

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ports/Platform.h"
 #include "text/Text.h"
 
 namespace pravone {
@@ -17,12 +18,25 @@ struct Settings {
     double top = 0;
 };
 
+// How far from the screen's corner a saved position may lie, in twips (about 17 metres): a
+// value beyond it is no place for a window and is brought back to it.
+inline constexpr double kPositionLimit = 1'000'000;
+
+// True for a value a colour can take: a plain colour 0x00BBGGRR, or one of the system colours
+// 0x80000000 to 0x80000018 (scroll bar to tool-tip background).
+bool isColorValue(double value);
+
 // Reads the fields of a settings file (comma- or line-separated, blanks around them ignored)
 // into settings in order: four colours, then left and top. Reading stops at the first field
-// that is missing or is not a number; the values not reached keep what they held.
+// that is missing or is not a number; the values not reached keep what they held. A number
+// that cannot be a colour leaves its entry as it was; a position is kept within kPositionLimit.
 void readSettings(TextView content, Settings& settings);
 
-// The settings file's text: one colour a line (" 123 " or "-123 "), then "left,top".
+// The settings file's text: one colour a line (" 123 " or "-123 "), then "left,top" in the
+// shortest decimal form of single-precision numbers; every line ends in CR LF.
 Text settingsText(const Settings& settings);
+
+// Replaces the settings file at once with the text of the settings.
+OsResult writeSettingsFile(Platform& platform, const Text& path, const Settings& settings);
 
 }  // namespace pravone

@@ -44,13 +44,13 @@ void pravonefrm::Form_Load() {
     settingsFile_ = programFolder_ + programName + u".PRM";
     helpFile_ = programFolder_ + programName + u".TXT";
     store_.setFolder(programFolder_);
-    caption_ = u"Pravone";
+    caption_ = makeCaption(platform_, u"Pravone", u".EXE", Text(), u"ž");
 
     settings_.colors = kDefaultColors;
     settings_.left = kCreatedLeft;
     settings_.top = kCreatedTop;
     readSettingsFile();
-    ui_.windowChanged();
+    applyColors();
 
     if (loadJobList(0)) {
         setStatus(u" donner un ordre ");
@@ -75,6 +75,26 @@ void pravonefrm::readSettingsFile() {
     Text content;
     if (platform_.entryKind(settingsFile_) != EntryKind::File) return;
     if (readCp1252File(platform_, settingsFile_, content).ok()) readSettings(content, settings_);
+}
+
+void pravonefrm::applyColors() {
+    ui_.windowChanged();
+}
+
+void pravonefrm::writeSettingsFile() {
+    Settings current = settings_;
+    if (const auto position = ui_.windowPosition()) {
+        current.left = position->left;
+        current.top = position->top;
+    }
+    const OsResult written = pravone::writeSettingsFile(platform_, settingsFile_, current);
+    if (!written.ok()) {
+        ui_.messageBox(
+            u"Les couleurs et la position de la fenêtre n'ont pas pu être "
+            u"enregistrées dans " +
+                settingsFile_ + u" : " + written.description,
+            Text(), BoxIcon::Critical);
+    }
 }
 
 void pravonefrm::runCommandLine(const Text& programName) {
@@ -212,7 +232,16 @@ void pravonefrm::Timer1_Timer() {
 
 void pravonefrm::qui_Click() {
     if (!menuEnabled_) return;
+    writeSettingsFile();
+    // The program ends even when the file could not be written: the box said so.
     Form_QueryUnload();
+}
+
+void pravonefrm::cou_Click(int index) {
+    if (!menuEnabled_ || index < 0 || index >= static_cast<int>(settings_.colors.size())) return;
+    const auto chosen = ui_.colorDialog(settings_.colors[index]);
+    if (chosen) settings_.colors[index] = *chosen;
+    applyColors();
 }
 
 void pravonefrm::List1_Click(int position) {

@@ -38,13 +38,16 @@ class pravonefrm : private RunHost {
     void cre_Click();     // "&Créer un travail"
     void sup_Click();     // "&Supprimer le travail"
     void lan_Click();     // "&Lancer le travail"
-    void arr_Click();     // "&Arrêter le travail"
+    void arr_Click();     // "A&rrêter le travail"
     void int_Click();     // "&Interrompre l'attente"
-    void qui_Click();     // "&Quitter"
+    void qui_Click();     // "&Quitter": writes the settings file, then closes the window
     void tes_Click();     // "&Tester le travail": the check report in the text viewer
     void aid_Click();     // "&Aide": the help file in the text viewer
     void vis_Click();     // "&Visualiser le .log": the selected job's log in the text viewer
     void Timer1_Timer();  // Timer1's tick
+    // "c&Hanger les couleurs": item 0 "fond cadre" to 3 "caractères texte" opens the colour
+    // dialog on that entry of the colour table.
+    void cou_Click(int index);
     void List1_Click(int position);
     void List2_Click(int position);
 
@@ -82,6 +85,10 @@ class pravonefrm : private RunHost {
     bool loadJobList(int position);
     bool showLoadResult(const StoreResult& result, const Text& jobName);
     void readSettingsFile();
+    // Asks the front end to draw the colour table.
+    void applyColors();
+    // Writes the colours and the window's current position; a failure is shown in a box.
+    void writeSettingsFile();
     void runCommandLine(const Text& programName);
     // Shows the text over the maximized window with the menu disabled; its line ends become
     // line breaks. Every command that shows a long text opens the viewer through here.

@@ -35,7 +35,7 @@ class Engine : private SubstitutionContext {
 
     // "&Lancer le travail": runs the selected job.
     void run();
-    // "&Arrêter le travail": the running job ends after the line being carried out.
+    // "A&rrêter le travail": the running job ends after the line being carried out.
     void stop();
     // Timer1's tick and "&Interrompre l'attente".
     void Timer1_Timer() { waits_.Timer1_Timer(); }

@@ -17,6 +17,12 @@ struct FileFilter {
     Text pattern;
 };
 
+// A place on the screen in twips, from the screen's top left corner.
+struct TwipsPoint {
+    double left = 0;
+    double top = 0;
+};
+
 // What the core asks of a front end: modal boxes, the status panel, redraws of the state it
 // holds, and the event loop the waits run in. An empty title means the program's own title.
 class Ui {
@@ -49,6 +55,8 @@ class Ui {
     virtual void viewerOpened() = 0;
     // Shows the window (a command-line run shows it before running).
     virtual void showWindow() = 0;
+    // Where the window's top left corner is now; nothing when there is no window.
+    virtual std::optional<TwipsPoint> windowPosition() = 0;
 
     // Handles the pending events without blocking.
     virtual void processEvents() = 0;

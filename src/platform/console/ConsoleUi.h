@@ -45,6 +45,7 @@ class ConsoleUi : public Ui {
     void windowChanged() override {}
     void viewerOpened() override {}
     void showWindow() override {}
+    std::optional<TwipsPoint> windowPosition() override { return std::nullopt; }  // no window
     void processEvents() override;
     void waitForEvents() override;
     void setTimerInterval(int milliseconds) override;
@@ -55,7 +56,7 @@ class ConsoleUi : public Ui {
     std::optional<Text> readAnswer(const Text& prompt, const Text& defaultAnswer);
     // Handles every pending Ctrl+C; false when there was none.
     bool handleInterrupts();
-    // "&Arrêter le travail", saying why once.
+    // "A&rrêter le travail", saying why once.
     void stopRun(const Text& notice);
     // What a wait shows from its start: an ATTENDRE counts down from its whole delay.
     void showWaitStart();

@@ -1,8 +1,11 @@
 #include "Boxes.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "Colors.h"
 #include "QtText.h"
 
 namespace pravone {
@@ -36,8 +39,11 @@ std::optional<Text> QtBoxes::input(QWidget* parent, const Text& prompt, const Te
     return fromQString(answer);
 }
 
-std::optional<std::int32_t> QtBoxes::color(QWidget*, std::int32_t) {
-    return std::nullopt;  // not built yet
+std::optional<std::int32_t> QtBoxes::color(QWidget* parent, std::int32_t initial) {
+    // A system colour opens on the colour it stands for in the current palette.
+    QColorDialog dialog(colorOf(initial, QApplication::palette()), parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return colorValue(dialog.selectedColor());
 }
 
 std::vector<Text> QtBoxes::openFiles(QWidget*, const Text&, const std::vector<FileFilter>&, int) {

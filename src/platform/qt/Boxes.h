@@ -23,7 +23,7 @@ class Boxes {
                                         int selectedFilter) = 0;
 };
 
-// The Qt message box and input dialog.
+// The Qt message box, input dialog and colour dialog.
 class QtBoxes : public Boxes {
   public:
     void message(QWidget* parent, const Text& text, const Text& title, BoxIcon icon) override;

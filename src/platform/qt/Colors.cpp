@@ -20,13 +20,13 @@ QPalette::ColorRole roleOf(int systemIndex) {
         case 14:
             return QPalette::HighlightedText;
         case 15:
-            return QPalette::Button;  // button face
+            return QPalette::Window;  // button face: a window's own background
         case 16:
             return QPalette::Dark;  // button shadow
         case 17:
             return QPalette::PlaceholderText;  // grey text
         case 18:
-            return QPalette::ButtonText;
+            return QPalette::WindowText;  // button text: a window's own text
         case 20:
             return QPalette::Light;  // button highlight
         case 21:
@@ -43,6 +43,10 @@ QPalette::ColorRole roleOf(int systemIndex) {
 }
 
 }  // namespace
+
+std::int32_t colorValue(const QColor& color) {
+    return color.red() | color.green() << 8 | color.blue() << 16;
+}
 
 QColor colorOf(std::int32_t value, const QPalette& palette) {
     const auto bits = static_cast<std::uint32_t>(value);

@@ -10,4 +10,7 @@ namespace pravone {
 // the low byte names a system colour, taken from the matching role of the palette.
 QColor colorOf(std::int32_t value, const QPalette& palette);
 
+// A colour as the settings file writes it: 0x00BBGGRR.
+std::int32_t colorValue(const QColor& color);
+
 }  // namespace pravone

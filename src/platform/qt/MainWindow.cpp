@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
+#include <cmath>
 
 #include "Colors.h"
 #include "QtText.h"
@@ -55,6 +57,8 @@ void selectRow(QListWidget* list, int row) {
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Boxes> boxes) : boxes_(std::move(boxes)) {
+    // A fixed border with a close button and no minimize or maximize button; a normal window
+    // all the same, not a tool window, so that the task bar shows it.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     menu_ = buildOrdersMenu(menuBar());
@@ -79,6 +83,7 @@ MainWindow::MainWindow(std::unique_ptr<Boxes> boxes) : boxes_(std::move(boxes)) 
     for (QWidget* widget : {static_cast<QWidget*>(list1_), static_cast<QWidget*>(list2_),
                             static_cast<QWidget*>(text1_)}) {
         widget->setFont(listFont());
+        widget->installEventFilter(this);
     }
 
     status_ = new QLabel(statusBar());
@@ -92,6 +97,7 @@ MainWindow::MainWindow(std::unique_ptr<Boxes> boxes) : boxes_(std::move(boxes)) 
 void MainWindow::attach(pravonefrm& form) {
     form_ = &form;
     connectMenu();
+    connectList1Clicks();
     connect(&timer1_, &QTimer::timeout, this, [this] { form_->Timer1_Timer(); });
     // Queued, so that a handler that refills a list never runs inside that list's own event.
     connect(
@@ -124,6 +130,32 @@ void MainWindow::connectMenu() {
         connect(menu_[QString::fromLatin1(name)], &QAction::triggered, this,
                 [this, handler = handler] { (form_->*handler)(); });
     }
+    for (int index = 0; index < 4; ++index) {  // F2 to F5
+        connect(menu_[QStringLiteral("cou(%1)").arg(index)], &QAction::triggered, this,
+                [this, index] { form_->cou_Click(index); });
+    }
+}
+
+void MainWindow::connectList1Clicks() {
+    list1_->viewport()->installEventFilter(this);
+    // A click on the job already selected changes no row: it loads the job again all the same.
+    connect(list1_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
+        if (row < 0 || row != list1RowAtPress_) return;
+        QMetaObject::invokeMethod(
+            this, [this, row] { form_->List1_Click(row); }, Qt::QueuedConnection);
+    });
+}
+
+bool MainWindow::isMenuShortcut(const QKeyEvent* keys) const {
+    const QKeySequence pressed(keys->keyCombination());
+    for (QAction* action : std::as_const(menu_.actions)) {
+        if (action->isEnabled() && !action->shortcut().isEmpty() &&
+            action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainWindow::messageBox(const Text& text, const Text& title, BoxIcon icon) {
@@ -175,8 +207,16 @@ void MainWindow::showWindow() {
     show();
 }
 
+std::optional<TwipsPoint> MainWindow::windowPosition() {
+    return TwipsPoint{pixelsToTwips(pos().x()), pixelsToTwips(pos().y())};
+}
+
 int MainWindow::twipsToPixels(double twips) const {
-    return static_cast<int>(twips * logicalDpiX() / 1440.0 + 0.5);
+    // Whatever the value, the result is a coordinate the window system can take (16 bits on X).
+    constexpr double kLimit = 32767;
+    const double pixels = twips * logicalDpiX() / 1440.0;
+    if (std::isnan(pixels)) return 0;
+    return static_cast<int>(std::floor(std::clamp(pixels, -kLimit, kLimit) + 0.5));
 }
 
 double MainWindow::pixelsToTwips(int pixels) const {
@@ -205,12 +245,17 @@ void MainWindow::applyColors() {
 
 void MainWindow::applyLayout() {
     enableMenu(form_->menuEnabled());
-    applyWindowState();
+    const bool restored = applyWindowState();
     if (form_->viewerShown()) {
         applyViewerLayout();
         return;
     }
-    text1_->hide();
+    if (!text1_->isHidden()) {
+        text1_->hide();
+        // The keys go back to the list that had them, not to the hidden Text1.
+        QWidget* focus = focusBeforeViewer_ ? focusBeforeViewer_.data() : list1_;
+        (focus == text1_ ? list1_ : focus)->setFocus();
+    }
 
     const auto& widths = form_->columnWidths();
     int width1 = listWidthTwips(widths[0]);
@@ -218,18 +263,39 @@ void MainWindow::applyLayout() {
     if (width1 < 0) width1 = 0;  // too wide for 16 bits: the last width stays
     if (width2 < 0) width2 = width1;
     const int left2 = twipsToPixels(width1);
+    int list1Width = left2;
+    int list2Width = twipsToPixels(width2);
+    int windowWidth = twipsToPixels(width1 + width2 + 100);
+    // A window wider than the screen stops at the screen's width, at its left edge; the lists
+    // then scroll sideways.
+    const int widest = widestWindow();
+    const bool capped = windowWidth > widest;
+    if (capped) {
+        const int margin = twipsToPixels(100);
+        windowWidth = widest;
+        list1Width = std::clamp(windowWidth - margin, 0, list1Width);
+        list2Width = std::max(0, windowWidth - margin - left2);
+    }
     const int clientHeight = twipsToPixels(kCreatedClientHeight);
     const int listTop = label0_->height();
     const int listHeight = std::max(0, clientHeight - statusBar()->sizeHint().height() - listTop);
 
     label0_->move(0, 0);
     label1_->move(left2, 0);
-    list1_->setGeometry(0, listTop, twipsToPixels(width1), listHeight);
-    list2_->setGeometry(left2, label1_->height(), twipsToPixels(width2), listHeight);
-    setFixedSize(twipsToPixels(width1 + width2 + 100),
-                 clientHeight + menuBar()->sizeHint().height());
+    list1_->setGeometry(0, listTop, list1Width, listHeight);
+    list2_->setGeometry(left2, label1_->height(), list2Width, listHeight);
+    setFixedSize(windowWidth, clientHeight + menuBar()->sizeHint().height());
     // The saved position places the window once, before it is first shown.
     if (!isVisible()) move(twipsToPixels(form_->savedLeft()), twipsToPixels(form_->savedTop()));
+    // Back from the viewer, the window is already where it stood.
+    const int leftEdge = screen()->availableGeometry().x();
+    if (capped && !restored && pos().x() != leftEdge) move(leftEdge, pos().y());
+}
+
+int MainWindow::widestWindow() {
+    // The frame as the normal window has it: a maximized window may have none.
+    frameWidth_ = std::max(frameWidth_, frameGeometry().width() - width());
+    return std::max(1, screen()->availableGeometry().width() - frameWidth_);
 }
 
 void MainWindow::enableMenu(bool enabled) {
@@ -240,16 +306,23 @@ void MainWindow::enableMenu(bool enabled) {
         action->setEnabled(enabled);
 }
 
-void MainWindow::applyWindowState() {
-    if (form_->windowMaximized() == isMaximized()) return;
+bool MainWindow::applyWindowState() {
+    if (form_->windowMaximized() == isMaximized()) return false;
     if (form_->windowMaximized()) {
+        // The way back puts the window where it stood and the keys where they were.
+        normalGeometry_ = geometry();
+        focusBeforeViewer_ = QApplication::focusWidget();
         // The lists give the window a fixed size; a maximized window needs it lifted.
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
-    } else {
-        showNormal();  // the list layout then fixes the size again
+        return false;
     }
+    showNormal();  // the list layout then fixes the size again
+    // The place of the client area, not of the frame: a maximized window has no border, so its
+    // frame margins would move the window by their difference at each return.
+    setGeometry(normalGeometry_);
+    return true;
 }
 
 void MainWindow::applyViewerLayout() {
@@ -295,6 +368,31 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The lists fix the window's size themselves; only the viewer follows the window's size.
     if (form_ && form_->viewerShown()) form_->Form_ReSize();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Copy, paste and select-all of a list or of Text1 give way to the menu's commands.
+            if (isMenuShortcut(static_cast<QKeyEvent*>(event))) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && form_ &&
+                form_->viewerShown()) {
+                close();  // as the close request does: back to the lists
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched == list1_->viewport()) list1RowAtPress_ = list1_->currentRow();
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

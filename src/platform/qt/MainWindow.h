@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "OrdersMenu.h"
 #include "ports/Ui.h"
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -45,6 +47,7 @@ class MainWindow : public QMainWindow, public Ui {
     void windowChanged() override;
     void viewerOpened() override;
     void showWindow() override;
+    std::optional<TwipsPoint> windowPosition() override;
     void processEvents() override;
     void waitForEvents() override;
     void setTimerInterval(int milliseconds) override;
@@ -53,13 +56,22 @@ class MainWindow : public QMainWindow, public Ui {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keeps the menu's shortcuts from the lists and Text1, closes the viewer on Escape and
+    // notes the row a click on List1 starts from.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void connectMenu();
+    void connectList1Clicks();
+    // True when the keys are the shortcut of a menu command that is available now.
+    bool isMenuShortcut(const QKeyEvent* keys) const;
     void applyColors();
     void applyLayout();
     void enableMenu(bool enabled);
-    void applyWindowState();
+    // Maximizes the window for the viewer or brings it back; true when it came back.
+    bool applyWindowState();
+    // The widest the window may be to fit the screen's available width with its frame.
+    int widestWindow();
     void applyViewerLayout();
     int twipsToPixels(double twips) const;
     double pixelsToTwips(int pixels) const;
@@ -75,6 +87,12 @@ class MainWindow : public QMainWindow, public Ui {
     QLabel* status_;
     QTimer timer1_;
     bool endRequested_ = false;
+    // Where the window stood and which list had the focus before the viewer maximized it.
+    QRect normalGeometry_;
+    int frameWidth_ = 0;  // how much wider the frame is than the window, once known
+    QPointer<QWidget> focusBeforeViewer_;
+    // List1's selected row when the mouse button went down on it.
+    int list1RowAtPress_ = -1;
 };
 
 }  // namespace pravone

@@ -17,7 +17,7 @@ struct Item {
 
 constexpr Item kTop[] = {
     {"cre", u"&Créer un travail", "Ctrl+C"},  {"int", u"&Interrompre l'attente", "Ctrl+I"},
-    {"lan", u"&Lancer le travail", "Ctrl+L"}, {"arr", u"&Arrêter le travail", "Ctrl+A"},
+    {"lan", u"&Lancer le travail", "Ctrl+L"}, {"arr", u"A&rrêter le travail", "Ctrl+A"},
     {"qui", u"&Quitter", "Ctrl+Q"},           {"sup", u"&Supprimer le travail", "Ctrl+S"},
     {"tes", u"&Tester le travail", "Ctrl+T"}, {"vis", u"&Visualiser le .log", "Ctrl+V"},
 };
