@@ -14,6 +14,7 @@
 #include "PosixPlatform.h"
 #include "QtText.h"
 #include "app/pravonefrm.h"
+#include "support/IsolatedTrash.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
 
@@ -67,6 +68,7 @@ class MainWindowTest : public ::testing::Test {
         return result;
     }
 
+    testing::IsolatedTrash trash;  // deleted jobs go there
     testing::TempFolder folder;
     PosixPlatform platform;
     testing::FixedClock clock;
