@@ -21,6 +21,16 @@ std::optional<Text> ScriptedUi::inputBox(const Text& prompt, const Text& title,
     return answer;
 }
 
+std::vector<Text> ScriptedUi::openFileDialog(const Text& title,
+                                             const std::vector<FileFilter>& filters,
+                                             int selectedFilter) {
+    fileDialogs.push_back({title, filters, selectedFilter});
+    if (fileAnswers.empty()) return {};
+    std::vector<Text> answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
 void ScriptedUi::waitForEvents() {
     // A wait that nothing can end would hang the test run: stop loudly instead.
     if (++waits_ > 1'000'000) {

@@ -15,6 +15,8 @@ enum class BoxIcon { Information, Critical };
 struct FileFilter {
     Text label;
     Text pattern;
+
+    bool operator==(const FileFilter&) const = default;
 };
 
 // What the core asks of a front end: modal boxes, the status panel, redraws of the state it
