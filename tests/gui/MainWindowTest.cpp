@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 
 #include "MainWindow.h"
@@ -26,6 +29,7 @@ class ScriptedBoxes : public Boxes {
   public:
     std::deque<std::optional<Text>>* answers;
     std::vector<Text>* messages;
+    std::deque<std::vector<Text>>* fileAnswers;
 
     void message(QWidget*, const Text& text, const Text&, BoxIcon) override {
         messages->push_back(text);
@@ -39,7 +43,10 @@ class ScriptedBoxes : public Boxes {
     std::optional<std::int32_t> color(QWidget*, std::int32_t) override { return std::nullopt; }
     std::vector<Text> openFiles(QWidget*, const Text&, const std::vector<FileFilter>&,
                                 int) override {
-        return {};
+        if (fileAnswers->empty()) return {};
+        auto answer = fileAnswers->front();
+        fileAnswers->pop_front();
+        return answer;
     }
 };
 
@@ -51,6 +58,7 @@ class MainWindowTest : public ::testing::Test {
         auto boxes = std::make_unique<ScriptedBoxes>();
         boxes->answers = &answers;
         boxes->messages = &messages;
+        boxes->fileAnswers = &fileAnswers;
         window = std::make_unique<MainWindow>(std::move(boxes));
         form = std::make_unique<pravonefrm>(*window, platform, clock,
                                             StartOptions{Text(), folder.text()});
@@ -74,6 +82,7 @@ class MainWindowTest : public ::testing::Test {
     testing::FixedClock clock;
     std::deque<std::optional<Text>> answers;
     std::vector<Text> messages;
+    std::deque<std::vector<Text>> fileAnswers;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<pravonefrm> form;
 };
@@ -109,6 +118,12 @@ TEST_F(MainWindowTest, TheOrdersMenuHoldsEveryCommandInOrder) {
         EXPECT_EQ(menu[name]->shortcut(), QKeySequence(keys)) << name;
     }
     EXPECT_EQ(menu["ajo"]->menu()->actions().size(), 16);
+    QStringList modify;
+    for (QAction* action : menu["mod"]->menu()->actions())
+        modify << action->text();
+    EXPECT_EQ(modify, (QStringList{"&Enlever la ligne", "&Rectifier la ligne", "&Ajouter",
+                                   "&Déplacer la ligne vers le", "A&nnuler la modification"}));
+    EXPECT_EQ(menu["ann"]->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(menu["f(0)"]->text(),
               QString("    £Constante    %Paramètre    §Variable    &&Zones    "));
     EXPECT_EQ(menu["f(14)"]->text(), QString("VARiable:valeur"));
@@ -202,6 +217,145 @@ TEST_F(MainWindowTest, CtrlVShowsTheLogOfTheSelectedJob) {
     auto* text1 = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     EXPECT_TRUE(text1->isVisible());
     EXPECT_EQ(text1->toPlainText(), QString("\t   18:30:05 M:Bonjour\n"));
+}
+
+// Editing by keyboard: List2 reached with Tab, a line chosen with the arrow keys, then the
+// shortcuts of "&Modifier le travail", each change found in the job file at once.
+TEST_F(MainWindowTest, EditingByKeyboardChangesTheJobFile) {
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();  // the list's click arrives queued
+    };
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->list2());
+    press(Qt::Key_Down);
+    ASSERT_EQ(form->jobs().selectedLine(), 1);
+
+    answers.push_back(u"FC,a.txt,b.txt");
+    press(Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"L:OUI", "C:FC,a.txt,b.txt", "M:Bonjour"}));
+    EXPECT_EQ(window->statusPanel()->text(), QString(" commande ajoutée "));
+    EXPECT_EQ(folder.read("DEMO.TRV"), "L:OUI\r\nC:FC,a.txt,b.txt\r\nM:Bonjour\r\n");
+
+    press(Qt::Key_Down);  // no current line: the first one
+    press(Qt::Key_End);
+    press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"L:OUI", "M:Bonjour", "C:FC,a.txt,b.txt"}));
+    EXPECT_EQ(window->list2()->currentRow(), 1);
+    EXPECT_EQ(folder.read("DEMO.TRV"), "L:OUI\r\nM:Bonjour\r\nC:FC,a.txt,b.txt\r\n");
+
+    press(Qt::Key_Up);
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"M:Bonjour", "C:FC,a.txt,b.txt"}));
+    EXPECT_EQ(window->list2()->currentRow(), -1);
+    EXPECT_EQ(folder.read("DEMO.TRV"), "M:Bonjour\r\nC:FC,a.txt,b.txt\r\n");
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"L:OUI", "M:Bonjour", "C:FC,a.txt,b.txt"}));
+    EXPECT_EQ(window->statusPanel()->text(), QString(" modification annulée "));
+    EXPECT_EQ(folder.read("DEMO.TRV"), "L:OUI\r\nM:Bonjour\r\nC:FC,a.txt,b.txt\r\n");
+}
+
+// Every command of "&Ajouter" and the line commands answer their shortcut from List2.
+TEST_F(MainWindowTest, EveryEditingShortcutReachesItsCommand) {
+    constexpr auto ctrl = Qt::ControlModifier;
+    constexpr auto shift = Qt::ShiftModifier;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        std::optional<Text> answer;
+        const char* added;
+    } cases[] = {
+        {Qt::Key_F1, ctrl, u"m", "M:m"},
+        {Qt::Key_F2, ctrl, {}, ""},
+        {Qt::Key_F4, ctrl, u"5", "A:5"},
+        {Qt::Key_F5, ctrl, u"2", "F:2"},
+        {Qt::Key_F6, ctrl, u"x", "G:x"},
+        {Qt::Key_F8, ctrl, u"oui", "L:OUI"},
+        {Qt::Key_F9, ctrl, u"sh", "E:sh"},
+        {Qt::Key_F11, ctrl, u"n", "N:n"},
+        {Qt::Key_F12, ctrl, u"&A,=,1", "O:&A,=,1"},
+        {Qt::Key_F1, shift, u"p", "P:p"},
+        {Qt::Key_F2, shift, u"q", "Q:q"},
+        {Qt::Key_F3, shift, u"ICI", "R:ICI"},
+        {Qt::Key_F4, shift, u"=,a,a,ICI", "S:=,a,a,ICI"},
+        {Qt::Key_F5, shift, u"v", "V:v"},
+    };
+    window->list2()->setFocus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        window->list2()->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        if (c.answer) answers.push_back(c.answer);
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifier);
+        EXPECT_EQ(window->list2()->item(0)->text(), QString(c.added));
+        EXPECT_TRUE(answers.empty());
+    }
+    fileAnswers.push_back({folder.text() + u"mon outil"});
+    window->list2()->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, ctrl);
+    EXPECT_EQ(window->list2()->item(0)->text(),
+              "E:\"" + QString::fromStdString(folder.path()) + "mon outil\"");
+
+    window->list2()->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    answers.push_back(u"M:retapée");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, ctrl);
+    EXPECT_EQ(window->list2()->item(0)->text(), QString("M:retapée"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, ctrl);
+    EXPECT_EQ(window->list2()->item(1)->text(), QString("M:retapée"));
+    EXPECT_EQ(window->list2()->currentRow(), 1);
+    EXPECT_EQ(folder.read("DEMO.TRV").substr(0, 16),
+              "V:v\r\nM:retap\xE9"
+              "e\r\n");
+}
+
+// The real file dialog: its title, its four types with "Tous" chosen, several existing files.
+TEST_F(MainWindowTest, TheFileDialogOffersTheProgramTypesWithEveryFileChosen) {
+    folder.write("outil", "");
+    folder.write("autre outil", "");
+    QString title, selectedFilter;
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    bool seen = false;
+    int polls = 0;
+    QTimer poll;
+    // Types two names into the dialog and opens them, again until the dialog has taken them (it
+    // reads its folder in the background); gives up after five seconds rather than hang.
+    poll.callOnTimeout([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (++polls > 500 && dialog) static_cast<QDialog*>(dialog)->reject();
+        if (!dialog || !dialog->isVisible()) return;
+        if (!seen) {
+            seen = true;
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            mode = dialog->fileMode();
+            dialog->setDirectory(QString::fromStdString(folder.path()));
+        }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name) name->setText(QStringLiteral("\"outil\" \"autre outil\""));
+        static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+    });
+    poll.start(10);
+    // A window closed by an earlier test asked the application to end, which makes every modal
+    // loop return at once; one turn of the application's own loop clears that request.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QtBoxes boxes;
+    const std::vector<Text> chosen = boxes.openFiles(
+        window.get(), u" Choix du Fichier pour la commande ",
+        {{u".EXE", u"*.EXE"}, {u".COM", u"*.COM"}, {u".BAT", u"*.BAT"}, {u"Tous", u"*.*"}}, 3);
+    poll.stop();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, QString(" Choix du Fichier pour la commande "));
+    EXPECT_EQ(filters, (QStringList{".EXE (*.EXE)", ".COM (*.COM)", ".BAT (*.BAT)", "Tous (*)"}));
+    EXPECT_EQ(selectedFilter, QString("Tous (*)"));
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    EXPECT_EQ(chosen,
+              (std::vector<Text>{folder.text() + u"outil", folder.text() + u"autre outil"}));
 }
 
 }  // namespace

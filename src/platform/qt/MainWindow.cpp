@@ -119,6 +119,28 @@ void MainWindow::connectMenu() {
         {"tes", &pravonefrm::tes_Click},  // Ctrl+T
         {"vis", &pravonefrm::vis_Click},  // Ctrl+V
         {"aid", &pravonefrm::aid_Click},  // F1
+        // "&Modifier le travail"
+        {"enl", &pravonefrm::enl_Click},    // Ctrl+E
+        {"rec", &pravonefrm::rec_Click},    // Ctrl+R
+        {"hau", &pravonefrm::hau_Click},    // Ctrl+H
+        {"bas", &pravonefrm::bas_Click},    // Ctrl+B
+        {"ann", &pravonefrm::ann_Click},    // Ctrl+Z
+        {"mes", &pravonefrm::mes_Click},    // Ctrl+F1
+        {"bla", &pravonefrm::bla_Click},    // Ctrl+F2
+        {"cde", &pravonefrm::cde_Click},    // Ctrl+F3
+        {"att", &pravonefrm::att_Click},    // Ctrl+F4
+        {"fin", &pravonefrm::fin_Click},    // Ctrl+F5
+        {"got", &pravonefrm::got_Click},    // Ctrl+F6
+        {"par", &pravonefrm::par_Click},    // Ctrl+F7
+        {"opl", &pravonefrm::opl_Click},    // Ctrl+F8
+        {"man", &pravonefrm::man_Click},    // Ctrl+F9
+        {"com", &pravonefrm::com_Click},    // Ctrl+F11
+        {"ope", &pravonefrm::ope_click},    // Ctrl+F12
+        {"prm", &pravonefrm::prm_Click},    // Shift+F1
+        {"que", &pravonefrm::que_click},    // Shift+F2
+        {"rep", &pravonefrm::rep_Click},    // Shift+F3
+        {"si", &pravonefrm::si_Click},      // Shift+F4
+        {"vari", &pravonefrm::vari_Click},  // Shift+F5
     };
     for (const auto& [name, handler] : handlers) {
         connect(menu_[QString::fromLatin1(name)], &QAction::triggered, this,
