@@ -256,6 +256,26 @@ TEST_F(MainWindowTest, EditingByKeyboardChangesTheJobFile) {
     EXPECT_EQ(folder.read("DEMO.TRV"), "L:OUI\r\nM:Bonjour\r\nC:FC,a.txt,b.txt\r\n");
 }
 
+// An input box takes the focus and gives it back to List2, which has no line selected after an
+// addition: the next addition goes at the end, not before a first line the focus would pick.
+TEST_F(MainWindowTest, TheFocusComingBackLeavesListTwoWithoutSelection) {
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    };
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->list2());
+    answers.push_back(u"premier");
+    press(Qt::Key_F1, Qt::ControlModifier);
+    press(Qt::Key_Backtab);  // the focus leaves List2 and comes back, as around a box
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->list2());
+    EXPECT_EQ(form->jobs().selectedLine(), -1);
+    answers.push_back(u"dernier");
+    press(Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("DEMO.TRV"), "M:premier\r\nL:OUI\r\nM:Bonjour\r\nM:dernier\r\n");
+}
+
 // Every command of "&Ajouter" and the line commands answer their shortcut from List2.
 TEST_F(MainWindowTest, EveryEditingShortcutReachesItsCommand) {
     constexpr auto ctrl = Qt::ControlModifier;

@@ -35,6 +35,12 @@ QFont listFont() {
 // The window's height as created: a client area of 6780 twips.
 constexpr double kCreatedClientHeight = 6780;
 
+// Makes the row current and selected, or none with -1. Set through the view, so that the focus
+// coming back to a list without selection does not make its first row current (and chosen).
+void setRow(QListWidget* list, int row) {
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
 void fillList(QListWidget* list, const std::vector<Text>& entries, int selected) {
     const QSignalBlocker blocker(list);
     list->clear();
@@ -43,13 +49,13 @@ void fillList(QListWidget* list, const std::vector<Text>& entries, int selected)
     for (const Text& entry : entries)
         items.append(toQString(entry));
     list->addItems(items);
-    list->setCurrentRow(selected);
+    setRow(list, selected);
 }
 
 void selectRow(QListWidget* list, int row) {
     if (list->currentRow() == row) return;
     const QSignalBlocker blocker(list);
-    list->setCurrentRow(row);
+    setRow(list, row);
 }
 
 }  // namespace
