@@ -219,13 +219,15 @@ TEST_F(MainWindowTest, CtrlVShowsTheLogOfTheSelectedJob) {
     EXPECT_EQ(text1->toPlainText(), QString("\t   18:30:05 M:Bonjour\n"));
 }
 
+// A key pressed in the focused widget, as a user does; a list's click arrives queued.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
 // Editing by keyboard: List2 reached with Tab, a line chosen with the arrow keys, then the
 // shortcuts of "&Modifier le travail", each change found in the job file at once.
 TEST_F(MainWindowTest, EditingByKeyboardChangesTheJobFile) {
-    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QCoreApplication::processEvents();  // the list's click arrives queued
-    };
     press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window->list2());
     press(Qt::Key_Down);
@@ -259,10 +261,6 @@ TEST_F(MainWindowTest, EditingByKeyboardChangesTheJobFile) {
 // An input box takes the focus and gives it back to List2, which has no line selected after an
 // addition: the next addition goes at the end, not before a first line the focus would pick.
 TEST_F(MainWindowTest, TheFocusComingBackLeavesListTwoWithoutSelection) {
-    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        QCoreApplication::processEvents();
-    };
     press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window->list2());
     answers.push_back(u"premier");
