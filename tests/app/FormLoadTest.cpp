@@ -5,6 +5,7 @@
 
 #include "PosixPlatform.h"
 #include "app/pravonefrm.h"
+#include "support/IsolatedTrash.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
 
@@ -28,6 +29,7 @@ class FormTest : public ::testing::Test {
         return *form;
     }
 
+    testing::IsolatedTrash trash;  // deleted jobs go there
     TempFolder folder;
     ScriptedUi ui;
     PosixPlatform platform;

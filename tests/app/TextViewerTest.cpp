@@ -4,6 +4,7 @@
 #include "PosixPlatform.h"
 #include "app/TextViewer.h"
 #include "app/pravonefrm.h"
+#include "support/IsolatedTrash.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
 
@@ -63,6 +64,7 @@ class ViewerTest : public ::testing::Test {
         EXPECT_FALSE(f.menuEnabled());
     }
 
+    testing::IsolatedTrash trash;  // deleted jobs go there
     TempFolder folder;
     ScriptedUi ui;
     PosixPlatform platform;

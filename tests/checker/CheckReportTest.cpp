@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "PosixPlatform.h"
 #include "checker/CheckReport.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace pravone {
@@ -154,6 +156,27 @@ TEST_F(CheckReportTest, ExecuterFileRule) {
         {u"E:\"" + path, {u">>>> \" manquant"}},
         {u"E:\"" + path + u" /s", {u">>>> \" manquant", u">>>> fichier inconnu"}},
         {u"E:", {u">>>> fichier inconnu"}},
+    };
+    for (const auto& [line, findings] : cases) {
+        std::vector<Text> expected{line};
+        for (const Text& finding : findings)
+            expected.push_back(u"\t" + finding);
+        EXPECT_EQ(body({line}), expected) << toUtf8(line);
+    }
+}
+
+TEST_F(CheckReportTest, AProgramNamedWithoutAFolderIsFoundThroughPath) {
+    folder.makeFolder("bin");
+    folder.write("bin/outil", "#!/bin/sh\n");
+    ::chmod((folder.path() + "bin/outil").c_str(), 0755);
+    folder.write("bin/texte", "");
+    const testing::ScopedEnvironment path("PATH", folder.path() + "bin");
+    const std::pair<Text, std::vector<Text>> cases[] = {
+        {u"E:outil", {}},
+        {u"E:\"outil\" --aide", {}},
+        {u"E:texte", {u">>>> fichier inconnu"}},  // not executable
+        {u"E:absent", {u">>>> fichier inconnu"}},
+        {u"E:bin\\outil", {u">>>> fichier inconnu"}},  // a folder is named: no PATH search
     };
     for (const auto& [line, findings] : cases) {
         std::vector<Text> expected{line};

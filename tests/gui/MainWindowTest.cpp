@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +28,7 @@
 #include "QtText.h"
 #include "Translations.h"
 #include "app/pravonefrm.h"
+#include "support/IsolatedTrash.h"
 #include "support/ProgramFilePlatform.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
@@ -48,6 +51,7 @@ class ScriptedBoxes : public Boxes {
     std::vector<Text>* messages;
     std::deque<std::optional<std::int32_t>>* colors;
     std::vector<std::int32_t>* colorDialogs;
+    std::deque<std::vector<Text>>* fileAnswers;
 
     void message(QWidget*, const Text& text, const Text&, BoxIcon) override {
         messages->push_back(text);
@@ -67,7 +71,10 @@ class ScriptedBoxes : public Boxes {
     }
     std::vector<Text> openFiles(QWidget*, const Text&, const std::vector<FileFilter>&,
                                 int) override {
-        return {};
+        if (fileAnswers->empty()) return {};
+        auto answer = fileAnswers->front();
+        fileAnswers->pop_front();
+        return answer;
     }
 };
 
@@ -88,6 +95,7 @@ class MainWindowTest : public ::testing::Test {
         boxes->messages = &messages;
         boxes->colors = &colors;
         boxes->colorDialogs = &colorDialogs;
+        boxes->fileAnswers = &fileAnswers;
         window = std::make_unique<MainWindow>(std::move(boxes));
         form =
             std::make_unique<pravonefrm>(*window, on, clock, StartOptions{Text(), folder.text()});
@@ -98,10 +106,12 @@ class MainWindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    // Presses keys as a user does: on the widget that has the keyboard focus.
+    // Presses keys as a user does: on the widget that has the keyboard focus. A list's click
+    // arrives queued, so the events it posted are handled before the next key.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         ASSERT_TRUE(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
     }
 
     QPlainTextEdit* text1() const {
@@ -115,6 +125,7 @@ class MainWindowTest : public ::testing::Test {
         return result;
     }
 
+    testing::IsolatedTrash trash;  // deleted jobs go there
     testing::TempFolder folder;
     PosixPlatform platform;
     testing::FixedClock clock;
@@ -122,6 +133,7 @@ class MainWindowTest : public ::testing::Test {
     std::vector<Text> messages;
     std::deque<std::optional<std::int32_t>> colors;
     std::vector<std::int32_t> colorDialogs;
+    std::deque<std::vector<Text>> fileAnswers;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<pravonefrm> form;
 };
@@ -160,6 +172,12 @@ TEST_F(MainWindowTest, TheOrdersMenuHoldsEveryCommandInOrder) {
         EXPECT_EQ(menu[name]->shortcut(), QKeySequence(keys)) << name;
     }
     EXPECT_EQ(menu["ajo"]->menu()->actions().size(), 16);
+    QStringList modify;
+    for (QAction* action : menu["mod"]->menu()->actions())
+        modify << action->text();
+    EXPECT_EQ(modify, (QStringList{"&Enlever la ligne", "&Rectifier la ligne", "&Ajouter",
+                                   "&Déplacer la ligne vers le", "A&nnuler la modification"}));
+    EXPECT_EQ(menu["ann"]->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(menu["f(0)"]->text(),
               QString("    £Constante    %Paramètre    §Variable    &&Zones    "));
     EXPECT_EQ(menu["f(14)"]->text(), QString("VARiable:valeur"));
@@ -496,6 +514,157 @@ TEST(Screenshot, TheWindowWithTheSampleJobs) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QStringLiteral(PRAVONE_SCREENSHOT)));
     EXPECT_EQ(picture.size(), window.size() * picture.devicePixelRatio());
+}
+
+// Editing by keyboard: List2 reached with Tab, a line chosen with the arrow keys, then the
+// shortcuts of "&Modifier le travail", each change found in the job file at once.
+TEST_F(MainWindowTest, EditingByKeyboardChangesTheJobFile) {
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->list2());
+    press(Qt::Key_Down);
+    ASSERT_EQ(form->jobs().selectedLine(), 1);
+
+    answers.push_back(u"FC,a.txt,b.txt");
+    press(Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"L:OUI", "C:FC,a.txt,b.txt", "M:Bonjour"}));
+    EXPECT_EQ(window->statusPanel()->text(), QString(" commande ajoutée "));
+    EXPECT_EQ(folder.read("DEMO.TRV"), "L:OUI\r\nC:FC,a.txt,b.txt\r\nM:Bonjour\r\n");
+
+    press(Qt::Key_Down);  // no current line: the first one
+    press(Qt::Key_End);
+    press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"L:OUI", "M:Bonjour", "C:FC,a.txt,b.txt"}));
+    EXPECT_EQ(window->list2()->currentRow(), 1);
+    EXPECT_EQ(folder.read("DEMO.TRV"), "L:OUI\r\nM:Bonjour\r\nC:FC,a.txt,b.txt\r\n");
+
+    press(Qt::Key_Up);
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"M:Bonjour", "C:FC,a.txt,b.txt"}));
+    EXPECT_EQ(window->list2()->currentRow(), -1);
+    EXPECT_EQ(folder.read("DEMO.TRV"), "M:Bonjour\r\nC:FC,a.txt,b.txt\r\n");
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rows(window->list2()), (QStringList{"L:OUI", "M:Bonjour", "C:FC,a.txt,b.txt"}));
+    EXPECT_EQ(window->statusPanel()->text(), QString(" modification annulée "));
+    EXPECT_EQ(folder.read("DEMO.TRV"), "L:OUI\r\nM:Bonjour\r\nC:FC,a.txt,b.txt\r\n");
+}
+
+// An input box takes the focus and gives it back to List2, which has no line selected after an
+// addition: the next addition goes at the end, not before a first line the focus would pick.
+TEST_F(MainWindowTest, TheFocusComingBackLeavesListTwoWithoutSelection) {
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->list2());
+    answers.push_back(u"premier");
+    press(Qt::Key_F1, Qt::ControlModifier);
+    press(Qt::Key_Backtab);  // the focus leaves List2 and comes back, as around a box
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->list2());
+    EXPECT_EQ(form->jobs().selectedLine(), -1);
+    answers.push_back(u"dernier");
+    press(Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("DEMO.TRV"), "M:premier\r\nL:OUI\r\nM:Bonjour\r\nM:dernier\r\n");
+}
+
+// Every command of "&Ajouter" and the line commands answer their shortcut from List2.
+TEST_F(MainWindowTest, EveryEditingShortcutReachesItsCommand) {
+    constexpr auto ctrl = Qt::ControlModifier;
+    constexpr auto shift = Qt::ShiftModifier;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        std::optional<Text> answer;
+        const char* added;
+    } cases[] = {
+        {Qt::Key_F1, ctrl, u"m", "M:m"},
+        {Qt::Key_F2, ctrl, {}, ""},
+        {Qt::Key_F4, ctrl, u"5", "A:5"},
+        {Qt::Key_F5, ctrl, u"2", "F:2"},
+        {Qt::Key_F6, ctrl, u"x", "G:x"},
+        {Qt::Key_F8, ctrl, u"oui", "L:OUI"},
+        {Qt::Key_F9, ctrl, u"sh", "E:sh"},
+        {Qt::Key_F11, ctrl, u"n", "N:n"},
+        {Qt::Key_F12, ctrl, u"&A,=,1", "O:&A,=,1"},
+        {Qt::Key_F1, shift, u"p", "P:p"},
+        {Qt::Key_F2, shift, u"q", "Q:q"},
+        {Qt::Key_F3, shift, u"ICI", "R:ICI"},
+        {Qt::Key_F4, shift, u"=,a,a,ICI", "S:=,a,a,ICI"},
+        {Qt::Key_F5, shift, u"v", "V:v"},
+    };
+    window->list2()->setFocus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        window->list2()->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        if (c.answer) answers.push_back(c.answer);
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifier);
+        EXPECT_EQ(window->list2()->item(0)->text(), QString(c.added));
+        EXPECT_TRUE(answers.empty());
+    }
+    fileAnswers.push_back({folder.text() + u"mon outil"});
+    window->list2()->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7, ctrl);
+    EXPECT_EQ(window->list2()->item(0)->text(),
+              "E:\"" + QString::fromStdString(folder.path()) + "mon outil\"");
+
+    window->list2()->setCurrentRow(0);
+    QCoreApplication::processEvents();
+    answers.push_back(u"M:retapée");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, ctrl);
+    EXPECT_EQ(window->list2()->item(0)->text(), QString("M:retapée"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, ctrl);
+    EXPECT_EQ(window->list2()->item(1)->text(), QString("M:retapée"));
+    EXPECT_EQ(window->list2()->currentRow(), 1);
+    EXPECT_EQ(folder.read("DEMO.TRV").substr(0, 16),
+              "V:v\r\nM:retap\xE9"
+              "e\r\n");
+}
+
+// The real file dialog: its title, its four types with "Tous" chosen, several existing files.
+TEST_F(MainWindowTest, TheFileDialogOffersTheProgramTypesWithEveryFileChosen) {
+    folder.write("outil", "");
+    folder.write("autre outil", "");
+    QString title, selectedFilter;
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    bool seen = false;
+    int polls = 0;
+    QTimer poll;
+    // Types two names into the dialog and opens them, again until the dialog has taken them (it
+    // reads its folder in the background); gives up after five seconds rather than hang.
+    poll.callOnTimeout([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (++polls > 500 && dialog) static_cast<QDialog*>(dialog)->reject();
+        if (!dialog || !dialog->isVisible()) return;
+        if (!seen) {
+            seen = true;
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            mode = dialog->fileMode();
+            dialog->setDirectory(QString::fromStdString(folder.path()));
+        }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name) name->setText(QStringLiteral("\"outil\" \"autre outil\""));
+        static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+    });
+    poll.start(10);
+    // A window closed by an earlier test asked the application to end, which makes every modal
+    // loop return at once; one turn of the application's own loop clears that request.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QtBoxes boxes;
+    const std::vector<Text> chosen = boxes.openFiles(
+        window.get(), u" Choix du Fichier pour la commande ",
+        {{u".EXE", u"*.EXE"}, {u".COM", u"*.COM"}, {u".BAT", u"*.BAT"}, {u"Tous", u"*.*"}}, 3);
+    poll.stop();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, QString(" Choix du Fichier pour la commande "));
+    EXPECT_EQ(filters, (QStringList{".EXE (*.EXE)", ".COM (*.COM)", ".BAT (*.BAT)", "Tous (*)"}));
+    EXPECT_EQ(selectedFilter, QString("Tous (*)"));
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    EXPECT_EQ(chosen,
+              (std::vector<Text>{folder.text() + u"outil", folder.text() + u"autre outil"}));
 }
 
 }  // namespace

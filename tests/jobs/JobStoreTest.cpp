@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "PosixPlatform.h"
 #include "jobs/JobStore.h"
+#include "support/IsolatedTrash.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace pravone {
@@ -14,6 +19,7 @@ class JobStoreTest : public ::testing::Test {
   protected:
     void SetUp() override { store.setFolder(folder.text()); }
 
+    testing::IsolatedTrash trash;  // deleted jobs go there
     TempFolder folder;
     PosixPlatform platform;
     JobStore store{platform};
@@ -93,6 +99,29 @@ TEST_F(JobStoreTest, DeletingFirstAndLastJob) {
     EXPECT_EQ(store.selectedJob(), -1);
     EXPECT_TRUE(store.lines().empty());
     EXPECT_EQ(store.jobNames(), std::vector<Text>{u"B"});
+}
+
+TEST_F(JobStoreTest, ADeletedJobGoesToTheTrashOrAwayWhereThereIsNone) {
+    folder.write("A.TRV", "M:a\r\n");
+    folder.write("B.TRV", "M:b\r\n");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    ASSERT_TRUE(store.deleteSelectedJob().ok());
+    EXPECT_FALSE(folder.exists("A.TRV"));
+    std::ifstream trashed(trash.path() + "files/A.TRV", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trashed), {}), "M:a\r\n");
+
+    folder.write("pas-un-dossier", "");
+    const testing::ScopedEnvironment data("XDG_DATA_HOME", folder.path() + "pas-un-dossier/x");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    EXPECT_EQ(store.selectedJobName(), u"B");
+    ASSERT_TRUE(store.deleteSelectedJob().ok());
+    EXPECT_FALSE(folder.exists("B.TRV"));
+
+    // A file removed meanwhile: deleting reports it.
+    folder.write("C.TRV", "");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    ASSERT_EQ(::unlink((folder.path() + "C.TRV").c_str()), 0);
+    EXPECT_EQ(store.deleteSelectedJob().error.number, 53);
 }
 
 TEST_F(JobStoreTest, SaveWritesListTwoWholeAndRefusesUnstorableText) {

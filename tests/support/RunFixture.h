@@ -8,6 +8,7 @@
 
 #include "PosixPlatform.h"
 #include "app/pravonefrm.h"
+#include "support/IsolatedTrash.h"
 #include "support/ScriptedUi.h"
 #include "support/TempFolder.h"
 
@@ -30,6 +31,7 @@ class RunFixture : public ::testing::Test {
     // The texts of the message boxes shown so far.
     std::vector<Text> boxTexts() const;
 
+    IsolatedTrash trash;  // deleted jobs go there
     TempFolder folder;
     ScriptedUi ui;
     PosixPlatform platform;

@@ -29,6 +29,16 @@ std::optional<std::int32_t> ScriptedUi::colorDialog(std::int32_t initial) {
     return answer;
 }
 
+std::vector<Text> ScriptedUi::openFileDialog(const Text& title,
+                                             const std::vector<FileFilter>& filters,
+                                             int selectedFilter) {
+    fileDialogs.push_back({title, filters, selectedFilter});
+    if (fileAnswers.empty()) return {};
+    std::vector<Text> answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
 void ScriptedUi::waitForEvents() {
     // A wait that nothing can end would hang the test run: stop loudly instead.
     if (++waits_ > 1'000'000) {

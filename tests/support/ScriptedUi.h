@@ -24,8 +24,15 @@ struct ShownPrompt {
     Text defaultAnswer;
 };
 
-// A Ui that answers input boxes from a queue and records everything the core shows. An input
-// box with no queued answer is cancelled.
+// An open-file dialog the core opened.
+struct ShownFileDialog {
+    Text title;
+    std::vector<FileFilter> filters;
+    int selectedFilter = -1;
+};
+
+// A Ui that answers input boxes and file dialogs from queues and records everything the core
+// shows. A box or dialog with no queued answer is cancelled.
 class ScriptedUi : public Ui {
   public:
     std::deque<std::optional<Text>> answers;
@@ -37,6 +44,8 @@ class ScriptedUi : public Ui {
     std::optional<TwipsPoint> position;
     std::vector<ShownBox> boxes;
     std::vector<ShownPrompt> prompts;
+    std::deque<std::vector<Text>> fileAnswers;
+    std::vector<ShownFileDialog> fileDialogs;
     std::vector<Text> statuses;
     int timerInterval = 0;
     bool ended = false;
@@ -56,9 +65,8 @@ class ScriptedUi : public Ui {
     std::optional<Text> inputBox(const Text& prompt, const Text& title,
                                  const Text& defaultAnswer) override;
     std::optional<std::int32_t> colorDialog(std::int32_t initial) override;
-    std::vector<Text> openFileDialog(const Text&, const std::vector<FileFilter>&, int) override {
-        return {};
-    }
+    std::vector<Text> openFileDialog(const Text& title, const std::vector<FileFilter>& filters,
+                                     int selectedFilter) override;
     void statusChanged(const Text& text) override { statuses.push_back(text); }
     void listsChanged() override { ++listsRedrawn; }
     void selectionChanged() override {}

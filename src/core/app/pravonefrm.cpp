@@ -27,7 +27,8 @@ pravonefrm::pravonefrm(Ui& ui, Platform& platform, Clock& clock, StartOptions op
       platform_(platform),
       options_(std::move(options)),
       store_(platform),
-      engine_(ui, platform, clock, store_, *this) {}
+      engine_(ui, platform, clock, store_, *this),
+      editor_(ui, platform, engine_, store_, *this) {}
 
 void pravonefrm::setStatus(const Text& text) {
     if (text == status_) return;

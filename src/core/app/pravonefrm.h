@@ -5,6 +5,8 @@
 
 #include "app/SettingsFile.h"
 #include "checker/CheckReport.h"
+#include "editor/EditorHost.h"
+#include "editor/JobEditor.h"
 #include "engine/Engine.h"
 #include "engine/RunHost.h"
 #include "jobs/JobStore.h"
@@ -22,7 +24,7 @@ struct StartOptions {
 
 // The program's window: the state every command shares and the handlers of its events. Front
 // ends draw what it holds and turn user actions into calls of its handlers.
-class pravonefrm : private RunHost {
+class pravonefrm : private RunHost, private EditorHost {
   public:
     pravonefrm(Ui& ui, Platform& platform, Clock& clock, StartOptions options);
 
@@ -51,6 +53,29 @@ class pravonefrm : private RunHost {
     void List1_Click(int position);
     void List2_Click(int position);
 
+    // "&Modifier le travail": each handler delegates to the editor.
+    void enl_Click();   // "&Enlever la ligne"
+    void rec_Click();   // "&Rectifier la ligne"
+    void hau_Click();   // "&Haut"
+    void bas_Click();   // "&Bas"
+    void ann_Click();   // "A&nnuler la modification"
+    void mes_Click();   // "un message d'&Attente"
+    void bla_Click();   // "une ligne &Blanche"
+    void cde_Click();   // "une &Commande"
+    void att_Click();   // "un &Délai d'attente"
+    void fin_Click();   // "un test de &Fin"
+    void got_Click();   // un "&Go to"
+    void par_Click();   // un fic&Hier en "parcourant"
+    void opl_Click();   // "&Log oui|non"
+    void man_Click();   // un fichier "&Manuellement"
+    void com_Click();   // "une &Note"
+    void ope_click();   // "une &Opération"
+    void prm_Click();   // "un &Paramètre"
+    void que_click();   // "une &Question"
+    void rep_Click();   // "un &Repére (étiquette)"
+    void si_Click();    // "un &Si"
+    void vari_Click();  // "une &Variable"
+
     // Checks the selected job's lines without running anything (no job: an empty check).
     JobCheck checkSelectedJob();
 
@@ -75,9 +100,12 @@ class pravonefrm : private RunHost {
     const Engine& engine() const { return engine_; }
 
   private:
-    // RunHost
+    // RunHost and EditorHost
     void setStatus(const Text& text) override;
     void selectLine(int position) override;
+    // EditorHost
+    void linesChanged() override;
+    void reportSaveFailure(const StoreResult& result) override;
     bool commandLineGiven() const override { return !options_.commandLine.empty(); }
     void endProgram() override;
 
@@ -101,6 +129,7 @@ class pravonefrm : private RunHost {
     StartOptions options_;
     JobStore store_;
     Engine engine_;
+    JobEditor editor_;
 
     Text programFolder_;
     Text settingsFile_;

@@ -1,6 +1,5 @@
 #include "checker/CheckReport.h"
 
-#include "files/Paths.h"
 #include "engine/ArgFields.h"
 #include "engine/Command.h"
 #include "engine/Condition.h"
@@ -8,6 +7,7 @@
 #include "engine/Operation.h"
 #include "engine/OrderLine.h"
 #include "engine/Zones.h"
+#include "files/Paths.h"
 #include "jobs/Orders.h"
 #include "text/UpperCase.h"
 
@@ -74,7 +74,7 @@ void fileFindings(const Text& argument, Platform& platform, std::vector<Text>& f
         if (quote == Text::npos) findings.push_back(u">>>> \" manquant");
         name = rest.substr(0, quote);
     }
-    if (!pathExists(platform, name)) findings.push_back(u">>>> fichier inconnu");
+    if (!programExists(platform, name)) findings.push_back(u">>>> fichier inconnu");
 }
 
 // A LOG line that switches logging to the state it is already in does nothing. The walk follows

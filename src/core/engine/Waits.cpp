@@ -12,7 +12,8 @@ namespace {
 // The timer takes its interval in 16-bit milliseconds: a cadence is at most 32 seconds.
 constexpr double kMaxCadence = 32;
 
-// The program or document an EXECUTER word names: its double quotes removed, "\" as "/".
+}  // namespace
+
 Text launchedName(TextView word) {
     Text name;
     for (char16_t c : word) {
@@ -20,8 +21,6 @@ Text launchedName(TextView word) {
     }
     return nativePath(name);
 }
-
-}  // namespace
 
 double secondsOf(TextView word) {
     if (word.empty()) return 1;

@@ -15,6 +15,10 @@ namespace pravone {
 // read in order, every other character dropped; an empty word is 1 second.
 double secondsOf(TextView word);
 
+// The program or document an EXECUTER argument word names: its double quotes removed, "\" as
+// "/".
+Text launchedName(TextView word);
+
 // The waits and launches of a run. ATTENDRE counts down with Timer1 ticking every second;
 // EXECUTER starts a program and, when FINTEST armed a cadence, waits until the "windows" that
 // appeared with it (on Linux: the sessions of the user's live processes) are gone. Waits let

@@ -35,4 +35,9 @@ bool pathExists(Platform& platform, TextView path) {
     return false;
 }
 
+bool programExists(Platform& platform, TextView name) {
+    if (pathExists(platform, name)) return true;
+    return name.find_first_of(u"/\\") == TextView::npos && platform.isProgramOnPath(Text(name));
+}
+
 }  // namespace pravone

@@ -21,4 +21,8 @@ FolderAndName splitFolder(const Text& path);
 // ending in a separator names that folder. The empty text gives false.
 bool pathExists(Platform& platform, TextView path);
 
+// True when the name names something the run can start or open: an entry that pathExists finds,
+// or, for a name holding no "/" nor "\", an executable file that the launcher finds through PATH.
+bool programExists(Platform& platform, TextView name);
+
 }  // namespace pravone

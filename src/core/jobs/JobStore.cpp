@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "jobs/JobFile.h"
+#include "ports/RunError.h"
 #include "text/Cp1252.h"
 #include "text/UpperCase.h"
 
@@ -126,8 +127,19 @@ StoreResult JobStore::saveJob() {
     if (!hasSelectedJob()) return {};
     const auto bytes = jobFileBytes(lines_);
     if (!bytes) return refused(StoreStatus::NotStorable);
-    OsResult written = platform_.replaceFile(pathOf(files_[selectedJob_]), *bytes);
+    const Text path = pathOf(files_[selectedJob_]);
+    if (platform_.entryKind(path) == EntryKind::None) return failed(runError(kFileNotFound));
+    OsResult written = platform_.replaceFile(path, *bytes);
     if (!written.ok()) return failed(written);
+    return {};
+}
+
+StoreResult JobStore::readSelectedJob(std::vector<Text>& lines) {
+    if (!hasSelectedJob()) return {};
+    std::string bytes;
+    OsResult read = platform_.readFile(pathOf(files_[selectedJob_]), bytes);
+    if (!read.ok()) return failed(read, names_[selectedJob_]);
+    lines = readJobLines(bytes);
     return {};
 }
 
@@ -153,7 +165,9 @@ StoreResult JobStore::createJob(const Text& name) {
 
 StoreResult JobStore::deleteSelectedJob() {
     if (!hasSelectedJob()) return {};
-    OsResult deleted = platform_.deleteFile(pathOf(files_[selectedJob_]));
+    const Text path = pathOf(files_[selectedJob_]);
+    if (platform_.moveToTrash(path)) return {};
+    OsResult deleted = platform_.deleteFile(path);
     if (!deleted.ok()) return failed(deleted);
     return {};
 }

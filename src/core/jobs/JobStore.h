@@ -68,11 +68,15 @@ class JobStore {
     StoreResult loadJobList(int position);
     // The same, selecting the job whose file has this name (none when it is not listed).
     StoreResult loadJobListSelecting(TextView fileName);
-    // Rewrites the selected job's file from List2, atomically.
+    // Rewrites the selected job's file from List2, atomically. A file that another program
+    // removed meanwhile is not made again: the save fails with "Fichier introuvable".
     StoreResult saveJob();
+    // The lines the selected job's file holds now; List2 does not change.
+    StoreResult readSelectedJob(std::vector<Text>& lines);
     // Creates the file name + ".TRV" from the three-line template; the lists do not change.
     StoreResult createJob(const Text& name);
-    // Deletes the selected job's file (its log stays); the lists do not change.
+    // Moves the selected job's file to the desktop trash, or deletes it where no trash can take
+    // it (its log stays); the lists do not change.
     StoreResult deleteSelectedJob();
 
   private:

@@ -74,6 +74,9 @@ class Platform {
     virtual OsResult rename(const Text& from, const Text& to) = 0;
     // Deletes a file (not a folder).
     virtual OsResult deleteFile(const Text& path) = 0;
+    // Moves a file to the user's desktop trash, where file managers can restore it; false, with
+    // the file left where it was, when no trash can take it (no home folder, another file system).
+    virtual bool moveToTrash(const Text& path) = 0;
     virtual OsResult makeFolder(const Text& path) = 0;
     virtual OsResult removeFolder(const Text& path) = 0;
 
@@ -86,6 +89,9 @@ class Platform {
     // Launched programs.
     // Starts a program (bare names via PATH) in a new session, no arguments, no wait; false if not.
     virtual bool startProgram(const Text& program) = 0;
+    // True when a bare name (no "/") is an executable file in one of PATH's folders, where the
+    // launcher finds it.
+    virtual bool isProgramOnPath(const Text& name) = 0;
     // Opens the name with the desktop's opener, detached, silently; nothing is reported.
     virtual void openDocument(const Text& name) = 0;
     // The session ids, as decimal texts in increasing order, of the user's live processes.

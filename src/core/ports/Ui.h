@@ -15,6 +15,8 @@ enum class BoxIcon { Information, Critical };
 struct FileFilter {
     Text label;
     Text pattern;
+
+    bool operator==(const FileFilter&) const = default;
 };
 
 // A place on the screen in twips, from the screen's top left corner.

@@ -23,6 +23,7 @@ class PosixPlatform : public Platform {
     OsResult copyFile(const Text& from, const Text& to) override;
     OsResult rename(const Text& from, const Text& to) override;
     OsResult deleteFile(const Text& path) override;
+    bool moveToTrash(const Text& path) override;
     OsResult makeFolder(const Text& path) override;
     OsResult removeFolder(const Text& path) override;
 
@@ -32,6 +33,7 @@ class PosixPlatform : public Platform {
     Text specialFolder(int folderNumber) override;
 
     bool startProgram(const Text& program) override;
+    bool isProgramOnPath(const Text& name) override;
     void openDocument(const Text& name) override;
     std::vector<Text> recordWindows() override;
 

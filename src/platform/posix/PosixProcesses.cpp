@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,21 @@ bool PosixPlatform::startProgram(const Text& program) {
     const std::string name = osPath(program);
     if (name.empty() || name.find('\0') != std::string::npos) return false;
     return startDetached(programCandidates(name), {name}, Output::Inherited);
+}
+
+bool PosixPlatform::isProgramOnPath(const Text& name) {
+    const std::string native = osPath(name);
+    if (native.empty() || native.find('/') != std::string::npos ||
+        native.find('\0') != std::string::npos)
+        return false;
+    // The same folders, in the same order, as the launcher tries.
+    for (const std::string& candidate : programCandidates(native)) {
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::access(candidate.c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
 }
 
 void PosixPlatform::openDocument(const Text& name) {

@@ -7,28 +7,34 @@
 
 #include "PosixPlatform.h"
 #include "SystemCalls.h"
+#include "UserFolders.h"
 
 namespace pravone {
 
-namespace {
-
-std::string homeFolder() {
+std::string knownHomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-    return "/";
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return entry->pw_dir;
+    return {};
 }
 
-// A base folder named by an environment variable, or its default under the home folder.
-std::string baseFolder(const char* variable, const std::string& fallback) {
+std::string homeFolder() {
+    const std::string home = knownHomeFolder();
+    return home.empty() ? "/" : home;
+}
+
+std::string xdgBaseFolder(const char* variable, const std::string& fallback) {
     const char* value = std::getenv(variable);
     return (value && value[0] == '/') ? std::string(value) : homeFolder() + "/" + fallback;
 }
+
+namespace {
 
 // A user folder (desktop, documents...) as the user's user-dirs file names it, with the usual
 // default when the file does not say.
 std::string userFolder(const std::string& key, const std::string& fallback) {
     const std::string home = homeFolder();
-    std::ifstream file(baseFolder("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs");
+    std::ifstream file(xdgBaseFolder("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs");
     std::string line;
     const std::string prefix = "XDG_" + key + "_DIR=\"";
     while (std::getline(file, line)) {
@@ -50,13 +56,13 @@ Text PosixPlatform::specialFolder(int folderNumber) {
             path = userFolder("DESKTOP", "Desktop");
             break;
         case 2:
-            path = baseFolder("XDG_DATA_HOME", ".local/share") + "/applications";
+            path = xdgBaseFolder("XDG_DATA_HOME", ".local/share") + "/applications";
             break;
         case 5:
             path = userFolder("DOCUMENTS", "Documents");
             break;
         case 7:
-            path = baseFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
+            path = xdgBaseFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
             break;
         case 13:
             path = userFolder("MUSIC", "Music");
@@ -68,13 +74,13 @@ Text PosixPlatform::specialFolder(int folderNumber) {
             path = userFolder("TEMPLATES", "Templates");
             break;
         case 26:
-            path = baseFolder("XDG_CONFIG_HOME", ".config");
+            path = xdgBaseFolder("XDG_CONFIG_HOME", ".config");
             break;
         case 28:
-            path = baseFolder("XDG_DATA_HOME", ".local/share");
+            path = xdgBaseFolder("XDG_DATA_HOME", ".local/share");
             break;
         case 32:
-            path = baseFolder("XDG_CACHE_HOME", ".cache");
+            path = xdgBaseFolder("XDG_CACHE_HOME", ".cache");
             break;
         case 36:
             path = "/";

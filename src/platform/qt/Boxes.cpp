@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -46,8 +47,26 @@ std::optional<std::int32_t> QtBoxes::color(QWidget* parent, std::int32_t initial
     return colorValue(dialog.selectedColor());
 }
 
-std::vector<Text> QtBoxes::openFiles(QWidget*, const Text&, const std::vector<FileFilter>&, int) {
-    return {};  // not built yet
+std::vector<Text> QtBoxes::openFiles(QWidget* parent, const Text& title,
+                                     const std::vector<FileFilter>& filters, int selectedFilter) {
+    QFileDialog dialog(parent, toQString(title));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    QStringList nameFilters;
+    for (const FileFilter& filter : filters) {
+        // "*.*" means every file, named with a dot or not, as on the system the jobs come from.
+        const QString pattern =
+            filter.pattern == u"*.*" ? QStringLiteral("*") : toQString(filter.pattern);
+        nameFilters << toQString(filter.label) + QStringLiteral(" (") + pattern +
+                           QStringLiteral(")");
+    }
+    dialog.setNameFilters(nameFilters);
+    if (selectedFilter >= 0 && selectedFilter < nameFilters.size())
+        dialog.selectNameFilter(nameFilters[selectedFilter]);
+    std::vector<Text> paths;
+    if (dialog.exec() != QDialog::Accepted) return paths;
+    for (const QString& path : dialog.selectedFiles())
+        paths.push_back(fromQString(path));
+    return paths;
 }
 
 }  // namespace pravone

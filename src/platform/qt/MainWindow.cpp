@@ -37,6 +37,12 @@ QFont listFont() {
 // The window's height as created: a client area of 6780 twips.
 constexpr double kCreatedClientHeight = 6780;
 
+// Makes the row current and selected, or none with -1. Set through the view, so that the focus
+// coming back to a list without selection does not make its first row current (and chosen).
+void setRow(QListWidget* list, int row) {
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
 void fillList(QListWidget* list, const std::vector<Text>& entries, int selected) {
     const QSignalBlocker blocker(list);
     list->clear();
@@ -45,13 +51,13 @@ void fillList(QListWidget* list, const std::vector<Text>& entries, int selected)
     for (const Text& entry : entries)
         items.append(toQString(entry));
     list->addItems(items);
-    list->setCurrentRow(selected);
+    setRow(list, selected);
 }
 
 void selectRow(QListWidget* list, int row) {
     if (list->currentRow() == row) return;
     const QSignalBlocker blocker(list);
-    list->setCurrentRow(row);
+    setRow(list, row);
 }
 
 }  // namespace
@@ -125,6 +131,28 @@ void MainWindow::connectMenu() {
         {"tes", &pravonefrm::tes_Click},  // Ctrl+T
         {"vis", &pravonefrm::vis_Click},  // Ctrl+V
         {"aid", &pravonefrm::aid_Click},  // F1
+        // "&Modifier le travail"
+        {"enl", &pravonefrm::enl_Click},    // Ctrl+E
+        {"rec", &pravonefrm::rec_Click},    // Ctrl+R
+        {"hau", &pravonefrm::hau_Click},    // Ctrl+H
+        {"bas", &pravonefrm::bas_Click},    // Ctrl+B
+        {"ann", &pravonefrm::ann_Click},    // Ctrl+Z
+        {"mes", &pravonefrm::mes_Click},    // Ctrl+F1
+        {"bla", &pravonefrm::bla_Click},    // Ctrl+F2
+        {"cde", &pravonefrm::cde_Click},    // Ctrl+F3
+        {"att", &pravonefrm::att_Click},    // Ctrl+F4
+        {"fin", &pravonefrm::fin_Click},    // Ctrl+F5
+        {"got", &pravonefrm::got_Click},    // Ctrl+F6
+        {"par", &pravonefrm::par_Click},    // Ctrl+F7
+        {"opl", &pravonefrm::opl_Click},    // Ctrl+F8
+        {"man", &pravonefrm::man_Click},    // Ctrl+F9
+        {"com", &pravonefrm::com_Click},    // Ctrl+F11
+        {"ope", &pravonefrm::ope_click},    // Ctrl+F12
+        {"prm", &pravonefrm::prm_Click},    // Shift+F1
+        {"que", &pravonefrm::que_click},    // Shift+F2
+        {"rep", &pravonefrm::rep_Click},    // Shift+F3
+        {"si", &pravonefrm::si_Click},      // Shift+F4
+        {"vari", &pravonefrm::vari_Click},  // Shift+F5
     };
     for (const auto& [name, handler] : handlers) {
         connect(menu_[QString::fromLatin1(name)], &QAction::triggered, this,

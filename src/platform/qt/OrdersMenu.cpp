@@ -51,6 +51,11 @@ constexpr Item kMove[] = {
     {"bas", u"&Bas", "Ctrl+B"},
 };
 
+// Beyond the original menu: takes the last change of the job back.
+constexpr Item kUndo[] = {
+    {"ann", u"A&nnuler la modification", "Ctrl+Z"},
+};
+
 constexpr Item kColors[] = {
     {"cou(0)", u"fond cadre", "F2"},
     {"cou(1)", u"caractères cadre", "F3"},
@@ -112,6 +117,7 @@ OrdersMenu buildOrdersMenu(QMenuBar* bar) {
     addItems(modify, kModify, result);
     addItems(addSubMenu(modify, "ajo", u"&Ajouter", result), kAdd, result);
     addItems(addSubMenu(modify, "dep", u"&Déplacer la ligne vers le", result), kMove, result);
+    addItems(modify, kUndo, result);
 
     addItems(addSubMenu(result.menu, "cha", u"c&Hanger les couleurs", result), kColors, result);
 
