@@ -81,7 +81,8 @@ class pravonefrm : private RunHost {
     void reportStoreFailure(const StoreResult& result, const Text& jobName, const Text& action);
     bool loadJobList(int position);
     bool showLoadResult(const StoreResult& result, const Text& jobName);
-    void readSettingsFile();
+    // Reads the settings file when there is one; returns the status saying why it could not be.
+    Text readSettingsFile(const Text& shownName);
     void runCommandLine(const Text& programName);
     // Shows the text over the maximized window with the menu disabled; its line ends become
     // line breaks. Every command that shows a long text opens the viewer through here.
