@@ -3,6 +3,8 @@
 
 PRAVONE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation"
+# Only for ./test.sh --sanitize and ./fuzz.sh: clang with its sanitizer and libFuzzer runtimes.
+PRAVONE_CLANG_PACKAGES="clang libclang-rt-14-dev"
 
 fail() {
     echo "$0: $*" >&2
