@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sandbox.reset();
     // The first byte says how many of the next ones make the name (none: "J").
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::size_t nameLength = input.empty() ? 0 : std::min<std::size_t>(input[0] & 7, size - 1);
+    const std::size_t nameLength =
+        input.empty() ? 0 : std::min<std::size_t>(input[0] & 7, size - 1);
     std::string name(input.substr(input.empty() ? 0 : 1, nameLength));
     for (char& c : name) {
         if (c == '/' || c == '\0') c = '_';

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "RegularFile.h"
 #include "SystemCalls.h"
 #include "ports/RunError.h"
 
