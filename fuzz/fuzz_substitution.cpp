@@ -1,4 +1,5 @@
-// The substitution pass ends on any text, whatever the values hold.
+// The substitution pass ends on any text, whatever the values hold, even a long text whose
+// values hold the text itself.
 #include <cstdlib>
 
 #include "FuzzInput.h"
@@ -26,13 +27,15 @@ class LoopingContext : public pravone::SubstitutionContext {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     LoopingContext context;
+    const pravone::Text text = fuzzText(data, size);
     pravone::JobTables tables;
-    tables.paramCount = 2;
-    tables.paramValues = {u"", u"%1§1", u""};
-    tables.paramPrompts = {u"", u"un", u"deux"};
-    tables.variableCount = 1;
-    tables.variableValues = {u"", u"§1%2"};
-    pravone::Text text = fuzzText(data, size);
-    pravone::expandReferences(text, tables, context);
+    // %3 and §2 give the text itself: a reference to them inside it refers to itself.
+    tables.paramCount = 3;
+    tables.paramValues = {u"", u"%1§1", u"", text};
+    tables.paramPrompts = {u"", u"un", u"deux", u"trois"};
+    tables.variableCount = 2;
+    tables.variableValues = {u"", u"§1%2", text};
+    pravone::Text expanded = text;
+    pravone::expandReferences(expanded, tables, context);
     return 0;
 }

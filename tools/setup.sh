@@ -5,6 +5,8 @@ PRAVONE_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins 
 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation xdg-utils"
 # Qt's own French texts: "Annuler", "Oui" on the standard buttons of the window's boxes.
 PRAVONE_PACKAGES="$PRAVONE_PACKAGES qt6-translations-l10n"
+# Only for ./test.sh --sanitize and ./fuzz.sh: clang with its sanitizer and libFuzzer runtimes.
+PRAVONE_CLANG_PACKAGES="clang libclang-rt-14-dev"
 
 fail() {
     echo "$0: $*" >&2

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "PosixPlatform.h"
 #include "app/pravonefrm.h"
@@ -240,6 +242,32 @@ TEST_F(FormTest, AFileWithOnlyTheColoursKeepsTheCreatedPosition) {
     EXPECT_EQ(f.savedTop(), 2265);
     EXPECT_FALSE(f.Form_QueryUnload());  // a close without "&Quitter" writes nothing
     EXPECT_EQ(folder.read("test_app.PRM"), " 255 \r\n 0 \r\n 65535 \r\n 16711680 \r\n");
+}
+
+TEST_F(FormTest, StartsWhateverSpecialFilesStandForTheFirstJobAndTheSettings) {
+    // Each would have blocked start-up for ever, or filled the memory.
+    ASSERT_EQ(::symlink("/dev/zero", (folder.path() + "AAA.TRV").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder.path() + "TUBE.TRV").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((folder.path() + "test_app.PRM").c_str(), 0644), 0);
+    folder.write("B.TRV", "M:b\r\n");
+    pravonefrm& f = start();
+    EXPECT_EQ(f.jobs().jobNames(), std::vector<Text>{u"B"});
+    EXPECT_EQ(f.jobs().selectedJobName(), u"B");
+    EXPECT_EQ(f.colorTable(), kDefaults);
+    EXPECT_EQ(ui.lastStatus(),
+              u" lecture de 'test_app.PRM' impossible : Pas un fichier ordinaire (périphérique, "
+              u"tube ou socket) ");
+}
+
+TEST_F(FormTest, StartUpRemovesTheTemporariesOfSavesWhoseProcessIsGone) {
+    folder.write(".pravone-Ab12Cd", "reste d'une sauvegarde interrompue");
+    folder.write(".pravone-notes", "pas un temporaire");
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".pravone-Ab12Cd", ".pravone-notes"})
+        std::filesystem::last_write_time(folder.path() + name, longAgo);
+    start();
+    EXPECT_FALSE(folder.exists(".pravone-Ab12Cd"));
+    EXPECT_TRUE(folder.exists(".pravone-notes"));
 }
 
 }  // namespace

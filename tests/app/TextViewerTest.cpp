@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "PosixPlatform.h"
@@ -97,7 +98,14 @@ TEST_F(ViewerTest, AHelpFileThatCannotBeReadIsExplainedInTheViewer) {
     expectViewer(f);
     EXPECT_EQ(f.viewerText(),
               u"Fichier d'aide illisible : " + helpPath() + u" (Erreur d'accès au chemin/fichier)");
-    EXPECT_EQ(ui.viewersOpened, 2);
+
+    f.Form_QueryUnload();
+    ::rmdir((folder.path() + "test_app.TXT").c_str());
+    ASSERT_EQ(::mkfifo((folder.path() + "test_app.TXT").c_str(), 0644), 0);
+    f.aid_Click();  // nobody writes to the FIFO: reading it would wait for ever
+    EXPECT_EQ(f.viewerText(), u"Fichier d'aide illisible : " + helpPath() +
+                                  u" (Pas un fichier ordinaire (périphérique, tube ou socket))");
+    EXPECT_EQ(ui.viewersOpened, 3);
 }
 
 TEST_F(ViewerTest, TheLogOfTheSelectedJobOpensOnlyWhenItIsAFile) {
@@ -130,6 +138,14 @@ TEST_F(ViewerTest, ALogThatCannotBeReadIsReportedAndTheListsStay) {
     pravonefrm& f = start();
     f.vis_Click();
     EXPECT_EQ(ui.lastStatus(), u" lecture du Log de 'DEMO' impossible : Fichier introuvable ");
+    expectLists(f);
+
+    ::unlink((folder.path() + "DEMO.LOG").c_str());
+    ASSERT_EQ(::symlink("/dev/zero", (folder.path() + "DEMO.LOG").c_str()), 0);
+    f.vis_Click();
+    EXPECT_EQ(ui.lastStatus(),
+              u" lecture du Log de 'DEMO' impossible : Pas un fichier ordinaire "
+              u"(périphérique, tube ou socket) ");
     expectLists(f);
 
     f.sup_Click();  // no job selected any more: the command does nothing

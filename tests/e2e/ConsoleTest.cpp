@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -177,6 +179,57 @@ TEST_F(ConsoleTest, ListsTheJobsInTheListsOrder) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "A\nB\n");
     EXPECT_EQ(result.err, "");
+}
+
+TEST_F(ConsoleTest, ShowsControlCharactersOnATerminalAndPassesThemDownAPipe) {
+    // Escape sequences that would retitle, ring and recolour; a C1 control; a tab that stays.
+    job("ECHAPPE", {u"M:a\x1B]0;titre\x07"
+                    u"b\tc\x7F\x81"
+                    u"d\x1B[31m"});
+    folder.write("\xE9t\xE9X.TRV", "");
+    testing::ProcessLaunch terminal;
+    terminal.outputOnTerminal = true;
+    ProcessResult result = run({"ECHAPPE"}, "", terminal);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "a^[]0;titre^Gb\tc^?<U+0081>d^[[31m\n");
+    result = run({"--list"}, "", terminal);
+    EXPECT_EQ(result.out, "ECHAPPE\n<E9>T<E9>X\n");
+
+    result = run({"ECHAPPE"});
+    EXPECT_EQ(result.out,
+              "a\x1B]0;titre\x07"
+              "b\tc\x7F\xC2\x81"
+              "d\x1B[31m\n");
+    result = run({"--list"});
+    EXPECT_EQ(result.out, "ECHAPPE\n\xE9T\xE9X\n");
+}
+
+TEST_F(ConsoleTest, RunsAndChecksAJobWhoseNameIsNotUtf8) {
+    job("\xE9t\xE9X", {u"L:OUI", u"M:fait"});
+    ProcessResult result = run({"\xE9t\xE9x"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "fait\n");
+    EXPECT_NE(folder.read("\xE9T\xE9X.LOG").find("<-<-< \xE9T\xE9X  Fin  >->->"),
+              std::string::npos);
+    result = run({"--check", "\xE9t\xE9X"});
+    EXPECT_EQ(result.out, windowReport(u"\xDCE9T\xDCE9X"));
+    EXPECT_EQ(result.err, "'\xE9T\xE9X' test\xC3\xA9 \n");
+}
+
+TEST_F(ConsoleTest, NeitherBlocksNorFillsTheMemoryOnSpecialFiles) {
+    ASSERT_EQ(::symlink("/dev/zero", (folder.path() + "AAA.TRV").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder.path() + "TUBE.TRV").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((folder.path() + "pravone-cli.PRM").c_str(), 0644), 0);
+    job("B", {u"M:b"});
+    ProcessResult result = run({"--list"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "B\n");
+    result = run({"B"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "b\n");
+    result = run({"AAA"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "AAA fichier non trouv\xC3\xA9\n");
 }
 
 TEST_F(ConsoleTest, RefusesWhatCannotStartWithOneLineAndStatusTwo) {

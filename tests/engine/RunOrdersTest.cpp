@@ -1,5 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
+#include "checker/CheckReport.h"
 #include "support/RunFixture.h"
 
 namespace pravone {
@@ -83,6 +87,55 @@ TEST_F(RunOrdersTest, EnteringAFolderMovesTheCurrentFolderAndRelativeNames) {
     EXPECT_EQ(boxTexts(), std::vector<Text>{path("travail")});
     EXPECT_FALSE(folder.exists("travail/x.tmp"));
     EXPECT_EQ(after, std::filesystem::path(folder.path()) / "travail");
+}
+
+TEST_F(RunOrdersTest, FileOrdersRefuseDevicesAndFifosWithoutWaitingOnThem) {
+    // A link to a device is as good as the device node for these orders, and needs no root.
+    ASSERT_EQ(::symlink("/dev/null", (folder.path() + "nul").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder.path() + "tube").c_str(), 0644), 0);
+    folder.write("a.txt", "A");
+    const std::vector<Text> refused = {
+        u"C:FD," + path("nul") + u"," + path("copie"),
+        u"C:FC," + path("tube") + u"," + path("copie"),
+        u"C:FS," + path("tube"),
+        u"C:FS," + path("nul"),
+        u"C:FR," + path("tube") + u"," + path("autre"),
+        u"C:FC," + path("a.txt") + u"," + path("nul"),
+        u"C:FD," + path("a.txt") + u"," + path("tube"),
+    };
+    std::vector<Text> lines = refused;
+    lines.push_back(u"M:fin");
+    writeJob("J", lines);
+    run("J");
+    std::vector<Text> expected;
+    for (const Text& line : refused)
+        expected.push_back(
+            u"Erreur:52,Pas un fichier ordinaire (périphérique, tube ou socket)\r\n" + line);
+    expected.push_back(u"fin");
+    EXPECT_EQ(boxTexts(), expected);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "nul"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() + "tube"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_FALSE(folder.exists("copie"));
+    EXPECT_FALSE(folder.exists("autre"));
+    EXPECT_EQ(folder.read("a.txt"), "A");
+}
+
+TEST_F(RunOrdersTest, AJobWhoseNameIsNotUtf8RunsLogsAndChecks) {
+    writeJob("\xE9t\xE9X", {u"L:OUI", u"M:bonjour"});
+    run("\xE9t\xE9X");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].title, u"\xDCE9T\xDCE9X");
+    // In the log, written in Windows-1252, each byte of the name is the character it was there.
+    EXPECT_EQ(folder.read("\xE9T\xE9X.LOG"),
+              "31/01/2002 18:30:05 <-<-< \xE9T\xE9X D\xE9"
+              "but >->->\r\n"
+              "\t   18:30:05 M:bonjour\r\n\t   18:30:05 \t<OK>\r\n"
+              "31/01/2002 18:30:05 <-<-< \xE9T\xE9X  Fin  >->->\r\n");
+    EXPECT_EQ(ui.lastStatus(), u" travail exécuté ");
+    form->tes_Click();
+    EXPECT_EQ(ui.lastStatus(), checkedStatus(u"\xDCE9T\xDCE9X"));
+    EXPECT_EQ(ui.viewersOpened, 1);
 }
 
 }  // namespace

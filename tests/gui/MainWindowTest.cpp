@@ -667,6 +667,17 @@ TEST_F(MainWindowTest, TheFileDialogOffersTheProgramTypesWithEveryFileChosen) {
               (std::vector<Text>{folder.text() + u"outil", folder.text() + u"autre outil"}));
 }
 
+TEST_F(MainWindowTest, ANameThatIsNotUtf8ShowsItsBytesAsWindows1252Characters) {
+    folder.write("\xE9t\xE9X.TRV", "M:\xE9t\xE9\r\n");
+    // The first move lists the jobs again, the second reaches the new one.
+    QTest::keyClick(window->list1(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QTest::keyClick(window->list1(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(window->list1()), (QStringList{"DEMO", "PAIE", "éTéX"}));
+    EXPECT_EQ(rows(window->list2()), QStringList{"M:été"});
+}
+
 }  // namespace
 }  // namespace pravone
 

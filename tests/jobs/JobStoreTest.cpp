@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -156,6 +158,56 @@ TEST_F(JobStoreTest, ALargeJobLoadsAndSavesLosslessly) {
     EXPECT_EQ(store.lines().size(), 100000u);
     ASSERT_TRUE(store.saveJob().ok());
     EXPECT_EQ(folder.read("GROS.TRV"), bytes);
+}
+
+TEST_F(JobStoreTest, ADeviceFifoOrSocketNamedLikeAJobIsNotListed) {
+    ASSERT_EQ(::symlink("/dev/zero", (folder.path() + "AAA.TRV").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/null", (folder.path() + "NUL.TRV").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder.path() + "TUBE.TRV").c_str(), 0644), 0);
+    folder.write("VRAI.TRV", "M:vrai\r\n");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    EXPECT_EQ(store.jobNames(), std::vector<Text>{u"VRAI"});
+    EXPECT_EQ(store.lines(), std::vector<Text>{u"M:vrai"});
+}
+
+TEST_F(JobStoreTest, AJobReachedThroughALinkIsSavedToItsTarget) {
+    folder.makeFolder("ailleurs");
+    folder.write("ailleurs/vrai.TRV", "M:avant\r\n");
+    ASSERT_EQ(::symlink("ailleurs/vrai.TRV", (folder.path() + "LIEN.TRV").c_str()), 0);
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    ASSERT_EQ(store.selectedJobName(), u"LIEN");
+    store.setLines({u"M:après"});
+    ASSERT_TRUE(store.saveJob().ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() + "LIEN.TRV"));
+    EXPECT_EQ(folder.read("ailleurs/vrai.TRV"), "M:apr\xE8s\r\n");
+}
+
+TEST_F(JobStoreTest, SavingAReadOnlyJobIsRefusedAndTheFileStays) {
+    folder.write("FIGE.TRV", "M:fig\xE9\r\n");
+    ::chmod((folder.path() + "FIGE.TRV").c_str(), 0444);
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    store.setLines({u"M:changé"});
+    const StoreResult result = store.saveJob();
+    EXPECT_EQ(result.status, StoreStatus::Failed);
+    EXPECT_EQ(result.error.number, 70);
+    EXPECT_EQ(result.error.description, u"Permission refusée");
+    EXPECT_EQ(folder.read("FIGE.TRV"), "M:fig\xE9\r\n");
+    // Reading the job again gives List2 back the file's lines.
+    ASSERT_TRUE(store.loadJobList(store.selectedJob()).ok());
+    EXPECT_EQ(store.lines(), std::vector<Text>{u"M:figé"});
+}
+
+TEST_F(JobStoreTest, AJobWhoseNameIsNotUtf8IsListedLoadedAndSavedUnderItsName) {
+    folder.write("\xE9t\xE9X.TRV", "M:\xE9t\xE9\r\n");
+    ASSERT_TRUE(store.loadJobList(0).ok());
+    // The name's bytes, each a character of its own; é of the content is Windows-1252.
+    EXPECT_EQ(store.jobNames(), std::vector<Text>{u"\xDCE9T\xDCE9X"});
+    EXPECT_EQ(store.lines(), std::vector<Text>{u"M:été"});
+    EXPECT_EQ(store.findJob(u"\xDCE9t\xDCE9x"), 0);
+    store.setLines({u"M:hiver"});
+    ASSERT_TRUE(store.saveJob().ok());
+    EXPECT_EQ(folder.read("\xE9t\xE9X.TRV"), "M:hiver\r\n");
+    EXPECT_EQ(store.selectedJobPath(u".LOG"), folder.text() + u"\xDCE9T\xDCE9X.LOG");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +27,22 @@ void drain(int& fd, std::string& into) {
     }
 }
 
+// Replaces the output pipe by a raw pseudo-terminal: out[0] its reading side, out[1] the
+// terminal the program writes to.
+void openTerminal(int out[2]) {
+    ::close(out[0]);
+    ::close(out[1]);
+    out[0] = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (out[0] < 0 || ::grantpt(out[0]) || ::unlockpt(out[0])) {
+        throw std::runtime_error("no pseudo-terminal");
+    }
+    out[1] = ::open(::ptsname(out[0]), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode{};
+    if (out[1] < 0 || ::tcgetattr(out[1], &mode)) throw std::runtime_error("no pseudo-terminal");
+    ::cfmakeraw(&mode);
+    ::tcsetattr(out[1], TCSANOW, &mode);
+}
+
 }  // namespace
 
 ProcessResult runProcess(const ProcessLaunch& launch) {
@@ -32,6 +50,7 @@ ProcessResult runProcess(const ProcessLaunch& launch) {
     if (::pipe2(in, O_CLOEXEC) || ::pipe2(out, O_CLOEXEC) || ::pipe2(err, O_CLOEXEC)) {
         throw std::runtime_error("pipe failed");
     }
+    if (launch.outputOnTerminal) openTerminal(out);
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {

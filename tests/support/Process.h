@@ -27,6 +27,9 @@ struct ProcessLaunch {
     std::function<void(int pid, std::chrono::milliseconds elapsed)> whileRunning;
     // Keeps stdin open after the input until the program ends, so that a read of it blocks.
     bool keepInputOpen = false;
+    // Makes stdout a pseudo-terminal, raw so that line ends come through as written; stderr
+    // stays a pipe.
+    bool outputOnTerminal = false;
 };
 
 // Starts the program with SIGINT at its default handling, feeds its input, collects its output

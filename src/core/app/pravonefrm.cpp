@@ -45,16 +45,17 @@ void pravonefrm::Form_Load() {
     settingsFile_ = programFolder_ + programName + u".PRM";
     helpFile_ = programFolder_ + programName + u".TXT";
     store_.setFolder(programFolder_);
+    platform_.removeLeftoverTemporaries(programFolder_);
     caption_ = makeCaption(platform_, u"Pravone", u".EXE", Text(), u"ž");
 
     settings_.colors = kDefaultColors;
     settings_.left = kCreatedLeft;
     settings_.top = kCreatedTop;
-    readSettingsFile();
+    const Text settingsTrouble = readSettingsFile(programName + u".PRM");
     applyColors();
 
     if (loadJobList(0)) {
-        setStatus(u" donner un ordre ");
+        setStatus(settingsTrouble.empty() ? u" donner un ordre " : settingsTrouble);
     } else {
         // The first job cannot be read: the others are listed all the same, none selected.
         showLoadResult(store_.loadJobList(-1), programFolder_);
@@ -72,10 +73,15 @@ void pravonefrm::endProgram() {
     ui_.endProgram();
 }
 
-void pravonefrm::readSettingsFile() {
+Text pravonefrm::readSettingsFile(const Text& shownName) {
     Text content;
-    if (platform_.entryKind(settingsFile_) != EntryKind::File) return;
-    if (readCp1252File(platform_, settingsFile_, content).ok()) readSettings(content, settings_);
+    if (platform_.entryKind(settingsFile_) != EntryKind::File) return {};
+    const OsResult read = readCp1252File(platform_, settingsFile_, content);
+    // The window starts all the same, with the colours and position it is created with.
+    if (!read.ok())
+        return u" lecture de '" + shownName + u"' impossible : " + read.description + u" ";
+    readSettings(content, settings_);
+    return {};
 }
 
 void pravonefrm::applyColors() {

@@ -112,7 +112,8 @@ class pravonefrm : private RunHost, private EditorHost {
     void reportStoreFailure(const StoreResult& result, const Text& jobName, const Text& action);
     bool loadJobList(int position);
     bool showLoadResult(const StoreResult& result, const Text& jobName);
-    void readSettingsFile();
+    // Reads the settings file when there is one; returns the status saying why it could not be.
+    Text readSettingsFile(const Text& shownName);
     // Asks the front end to draw the colour table.
     void applyColors();
     // Writes the colours and the window's current position; a failure is shown in a box.

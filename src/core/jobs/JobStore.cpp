@@ -72,7 +72,8 @@ OsResult JobStore::listJobFiles(std::vector<JobFileName>& files) {
     if (!result.ok()) return result;
     files.clear();
     for (const FolderEntry& entry : entries) {
-        if (entry.isFolder || !isJobFileName(entry.name)) continue;
+        // A device, FIFO or socket named like a job is no job: it is never opened.
+        if (entry.isFolder || entry.isSpecial || !isJobFileName(entry.name)) continue;
         files.push_back(
             {toUpper(TextView(entry.name).substr(0, entry.name.size() - kExtension.size())),
              entry.name});

@@ -28,6 +28,7 @@ enum class EntryKind { None, File, Folder };
 struct FolderEntry {
     Text name;
     bool isFolder = false;
+    bool isSpecial = false;  // a device, a FIFO or a socket (links followed): never a job
 };
 
 // A calendar date and time of day, local time.
@@ -54,19 +55,24 @@ class Platform {
     // Last-modification time of a file, nothing when it cannot be read.
     virtual std::optional<DateTime> modificationTime(const Text& path) = 0;
 
-    // What the path names; a symbolic link counts as what it points to, a broken one as a file.
+    // What the path names; a symbolic link counts as what it points to, a broken one as a file,
+    // and so does a device, a FIFO or a socket (which every file operation refuses, 52).
     virtual EntryKind entryKind(const Text& path) = 0;
     // Entries of a folder, "." and ".." left out, hidden ones included.
     virtual OsResult listFolder(const Text& folder, std::vector<FolderEntry>& entries) = 0;
 
-    // The whole content of a file.
+    // The whole content of a file; one past the size no job, help or settings file reaches is
+    // refused (7).
     virtual OsResult readFile(const Text& path, std::string& bytes) = 0;
     // Replaces (or creates) a file atomically: a crash leaves the old content or the new one.
+    // A symbolic link's target gets the content; a read-only file is refused (70).
     virtual OsResult replaceFile(const Text& path, std::string_view bytes) = 0;
     // Creates a file that must not exist yet.
     virtual OsResult createFile(const Text& path, std::string_view bytes) = 0;
     // Opens a file for appending, creating it when missing.
     virtual std::unique_ptr<AppendFile> openForAppend(const Text& path, OsResult& result) = 0;
+    // Removes the temporaries that saves of processes now gone left in the folder.
+    virtual void removeLeftoverTemporaries(const Text& folder) = 0;
 
     // Copies a file, replacing an existing target; copying a file onto itself fails.
     virtual OsResult copyFile(const Text& from, const Text& to) = 0;

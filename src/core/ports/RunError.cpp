@@ -20,6 +20,10 @@ OsResult runError(int number) {
             return {number, u"Impossible de renommer avec un lecteur différent"};
         case kPathNotFound:
             return {number, u"Chemin d'accès introuvable"};
+        case kNotRegularFile:
+            return {number, u"Pas un fichier ordinaire (périphérique, tube ou socket)"};
+        case kFileTooLarge:
+            return {number, u"Fichier trop volumineux (plus de 256 Mo)"};
         default:
             return {kPathFileAccess, u"Erreur d'accès au chemin/fichier"};
     }

@@ -14,6 +14,7 @@ constexpr std::array<char16_t, 32> kHigh = {
 };
 
 std::optional<char> byteOf(char16_t c) {
+    if (isEscapedByte(c)) return static_cast<char>(escapedByte(c));
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (std::size_t i = 0; i < kHigh.size(); ++i) {
         if (kHigh[i] == c) return static_cast<char>(0x80 + i);

@@ -13,7 +13,9 @@ namespace pravone {
 // of the same value, so all 256 bytes round-trip.
 Text decodeCp1252(std::string_view bytes);
 
-// True when the character has a byte in Windows-1252.
+// True when the character has a byte in Windows-1252. A file name's undecodable byte (see
+// isEscapedByte) is written as that byte itself: such names come from old Windows disks, where
+// the byte was a Windows-1252 character, and a log or a new job then shows that character.
 bool isCp1252(char16_t c);
 
 // The bytes of the text, or nothing when a character has no byte in Windows-1252.

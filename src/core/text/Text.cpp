@@ -16,6 +16,11 @@ std::string toUtf8(TextView text) {
             text[i + 1] < 0xE000) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
+        } else if (isEscapedByte(text[i])) {
+            out += static_cast<char>(escapedByte(text[i]));
+            continue;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;  // a lone surrogate that stands for no byte
         }
         if (c < 0x80) {
             out += static_cast<char>(c);
@@ -56,7 +61,7 @@ Text fromUtf8(std::string_view bytes) {
             extra = 3;
             c = lead & 0x07;
         } else {
-            out += u'\uFFFD';
+            out += static_cast<char16_t>(0xDC00 + lead);
             ++i;
             continue;
         }
@@ -75,7 +80,7 @@ Text fromUtf8(std::string_view bytes) {
         }
         const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
         if (!valid || overlong || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
-            out += u'\uFFFD';
+            out += static_cast<char16_t>(0xDC00 + lead);  // only this byte: the next starts anew
             ++i;
             continue;
         }

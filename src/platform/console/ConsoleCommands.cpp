@@ -81,7 +81,7 @@ int consoleCheck(const ConsoleOptions& options, const Text& folder, Platform& pl
         return kExitNotStarted;
     }
     const JobCheck check = form.checkSelectedJob();
-    writeAll(kStandardOutput, terminalText(check.report));
+    writeAll(kStandardOutput, terminalText(kStandardOutput, check.report));
     printLine(kStandardError, checkedStatus(form.jobs().selectedJobName()));
     return check.findings == 0 ? kExitSuccess : kExitErrors;
 }
@@ -99,7 +99,7 @@ int consoleList(const ConsoleOptions& options, const Text& folder, Platform& pla
 int runConsole(const ConsoleOptions& options, Platform& platform, Clock& clock) {
     switch (options.action) {
         case ConsoleAction::Help:
-            writeAll(kStandardOutput, terminalText(usageText()));
+            writeAll(kStandardOutput, terminalText(kStandardOutput, usageText()));
             return kExitSuccess;
         case ConsoleAction::Version:
             printLine(kStandardOutput, versionText());

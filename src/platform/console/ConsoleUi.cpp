@@ -13,11 +13,11 @@ namespace pravone {
 namespace {
 
 // What is shown before the answer: the prompt, the default answer in brackets, a blank.
-std::string promptText(const Text& prompt, const Text& defaultAnswer) {
+std::string promptText(int fd, const Text& prompt, const Text& defaultAnswer) {
     Text shown = prompt;
     if (!defaultAnswer.empty()) shown += u" [" + defaultAnswer + u"]";
     if (!shown.empty() && shown.back() != u' ' && shown.back() != u'\n') shown += u' ';
-    return terminalText(shown);
+    return terminalText(fd, shown);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::optional<Text> ConsoleUi::inputBox(const Text& prompt, const Text&,
 }
 
 std::optional<Text> ConsoleUi::readAnswer(const Text& prompt, const Text& defaultAnswer) {
-    writeAll(kStandardError, promptText(prompt, defaultAnswer));
+    writeAll(kStandardError, promptText(kStandardError, prompt, defaultAnswer));
     std::string line;
     const LineReader::Outcome outcome = input_.readLine(line, interrupts_ ? interrupts_->fd() : -1);
     // A terminal echoes the answer's line end; otherwise the prompt's line is ended here.

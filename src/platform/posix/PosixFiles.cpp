@@ -7,65 +7,15 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "AtomicWrite.h"
 #include "PosixPlatform.h"
+#include "RegularFile.h"
 #include "SystemCalls.h"
 #include "ports/RunError.h"
 
 namespace pravone {
 
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int value) : fd(value) {}
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-};
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Writes the bytes to a new temporary file beside `target` and returns its path; the file is
-// flushed to disk so that a rename makes the whole content appear at once.
-OsResult writeTemporary(const std::string& target, std::string_view bytes, mode_t mode,
-                        std::string& temporary) {
-    temporary = folderOf(target) + "/.pravone-XXXXXX";
-    Descriptor fd(::mkstemp(temporary.data()));
-    if (fd.fd < 0) return errnoResult(errno, Subject::File, target);
-    ::fchmod(fd.fd, mode);
-    if (!writeAll(fd.fd, bytes) || ::fsync(fd.fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return errnoResult(error, Subject::File, target);
-    }
-    return {};
-}
-
-// Replaces the target with the bytes at once: a temporary file renamed over it.
-OsResult writeInPlace(const std::string& target, std::string_view bytes, mode_t mode) {
-    std::string temporary;
-    OsResult written = writeTemporary(target, bytes, mode, temporary);
-    if (!written.ok()) return written;
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return errnoResult(error, Subject::File, target);
-    }
-    return {};
-}
 
 // A rename that finds no entry while the source exists lacks the target's folder.
 OsResult renameFailure(int error, const std::string& source) {
@@ -104,87 +54,70 @@ OsResult PosixPlatform::listFolder(const Text& folder, std::vector<FolderEntry>&
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
         bool isFolder = entry->d_type == DT_DIR;
+        bool isSpecial = entry->d_type == DT_FIFO || entry->d_type == DT_SOCK ||
+                         entry->d_type == DT_CHR || entry->d_type == DT_BLK;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            // What a link points to; a broken link counts as a file, which cannot be read.
             struct stat info {};
-            isFolder =
-                ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0) {
+                isFolder = S_ISDIR(info.st_mode);
+                isSpecial = !isFolder && !S_ISREG(info.st_mode);
+            }
         }
-        entries.push_back({fromUtf8(name), isFolder});
+        entries.push_back({fromUtf8(name), isFolder, isSpecial});
     }
     ::closedir(dir);
     return {};
 }
 
 OsResult PosixPlatform::readFile(const Text& path, std::string& bytes) {
-    const std::string native = osPath(path);
-    Descriptor fd(::open(native.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.fd < 0) return errnoResult(errno, Subject::File, native);
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return errnoResult(errno, Subject::File, native);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return {};
+    return readRegular(osPath(path), bytes);
 }
 
 OsResult PosixPlatform::replaceFile(const Text& path, std::string_view bytes) {
-    const std::string native = osPath(path);
-    struct stat info {};
-    const mode_t mode = ::stat(native.c_str(), &info) == 0 ? (info.st_mode & 07777) : newFileMode();
-    return writeInPlace(native, bytes, mode);
+    return replaceWhole(osPath(path), {bytes}, std::nullopt);
 }
 
 OsResult PosixPlatform::createFile(const Text& path, std::string_view bytes) {
-    const std::string native = osPath(path);
-    std::string temporary;
-    OsResult written = writeTemporary(native, bytes, newFileMode(), temporary);
-    if (!written.ok()) return written;
-    // link() refuses an existing target, so an existing file is never replaced.
-    const int linked = ::link(temporary.c_str(), native.c_str());
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    return linked == 0 ? OsResult{} : errnoResult(error, Subject::File, native);
+    return createWhole(osPath(path), bytes);
+}
+
+void PosixPlatform::removeLeftoverTemporaries(const Text& folder) {
+    pravone::removeLeftoverTemporaries(osPath(folder));
 }
 
 std::unique_ptr<AppendFile> PosixPlatform::openForAppend(const Text& path, OsResult& result) {
     const std::string native = osPath(path);
-    const int fd = ::open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        result = errnoResult(errno, Subject::File, native);
-        return nullptr;
-    }
-    result = {};
+    const int fd = openRegular(native, O_WRONLY | O_APPEND | O_CREAT, 0666, result);
+    if (fd < 0) return nullptr;
     return std::make_unique<PosixAppendFile>(fd);
 }
 
 OsResult PosixPlatform::copyFile(const Text& from, const Text& to) {
     const std::string source = osPath(from);
     const std::string target = osPath(to);
+    OsResult result;
+    const int sourceFd = openRegular(source, O_RDONLY, 0, result);
+    if (sourceFd < 0) return result;
     struct stat sourceInfo {};
-    if (::stat(source.c_str(), &sourceInfo) != 0) return errnoResult(errno, Subject::File, source);
-    if (S_ISDIR(sourceInfo.st_mode)) return runError(kPathFileAccess);
+    ::fstat(sourceFd, &sourceInfo);
     struct stat targetInfo {};
-    if (::stat(target.c_str(), &targetInfo) == 0) {
-        if (S_ISDIR(targetInfo.st_mode)) return runError(kPathFileAccess);
-        if (targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino) {
-            return runError(kFileExists);  // a file is never copied onto itself
-        }
+    if (::stat(target.c_str(), &targetInfo) == 0 && targetInfo.st_dev == sourceInfo.st_dev &&
+        targetInfo.st_ino == sourceInfo.st_ino) {
+        result = runError(kFileExists);  // a file is never copied onto itself
+    } else {
+        // Read as it is written: a copy needs no memory of the file's size.
+        result = replaceWhole(target, {{}, sourceFd}, sourceInfo.st_mode & 07777);
     }
-    std::string bytes;
-    OsResult read = readFile(from, bytes);
-    if (!read.ok()) return read;
-    return writeInPlace(target, bytes, sourceInfo.st_mode & 07777);
+    ::close(sourceFd);
+    return result;
 }
 
 OsResult PosixPlatform::rename(const Text& from, const Text& to) {
     const std::string source = osPath(from);
     const std::string target = osPath(to);
+    OsResult special = refuseSpecial(source);
+    if (!special.ok()) return special;
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
         return {};
     }
@@ -201,6 +134,8 @@ OsResult PosixPlatform::deleteFile(const Text& path) {
     struct stat info {};
     if (::lstat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
         return runError(kPathFileAccess);
+    OsResult special = refuseSpecial(native);
+    if (!special.ok()) return special;
     if (::unlink(native.c_str()) != 0) return errnoResult(errno, Subject::File, native);
     return {};
 }

@@ -19,6 +19,7 @@ class PosixPlatform : public Platform {
     OsResult replaceFile(const Text& path, std::string_view bytes) override;
     OsResult createFile(const Text& path, std::string_view bytes) override;
     std::unique_ptr<AppendFile> openForAppend(const Text& path, OsResult& result) override;
+    void removeLeftoverTemporaries(const Text& folder) override;
 
     OsResult copyFile(const Text& from, const Text& to) override;
     OsResult rename(const Text& from, const Text& to) override;

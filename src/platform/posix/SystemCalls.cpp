@@ -52,6 +52,9 @@ OsResult errnoResult(int error, Subject subject, const std::string& path) {
             return runError(kDiskFull);
         case EXDEV:
             return runError(kOtherDevice);
+        case ENXIO:  // a FIFO without a reader, a socket, a device that is not there
+        case ENODEV:
+            return runError(kNotRegularFile);
         default:
             return runError(kPathFileAccess);
     }
