@@ -18,6 +18,7 @@ namespace pravone {
 struct StartOptions {
     Text commandLine;                   // the program's arguments joined by single spaces
     std::optional<Text> programFolder;  // instead of the executable's folder; ends in "/"
+    bool loadFirstJob = true;           // false: start-up lists the jobs and reads none of them
 };
 
 // The program's window: the state every command shares and the handlers of its events. Front
@@ -80,6 +81,8 @@ class pravonefrm : private RunHost {
 
     void reportStoreFailure(const StoreResult& result, const Text& jobName, const Text& action);
     bool loadJobList(int position);
+    // Start-up's job list with the job at position loaded (-1: none).
+    void loadStartJob(int position);
     bool showLoadResult(const StoreResult& result, const Text& jobName);
     void readSettingsFile();
     void runCommandLine(const Text& programName);
@@ -105,6 +108,7 @@ class pravonefrm : private RunHost {
     Text viewerText_;
     bool windowMaximized_ = false;
     bool menuEnabled_ = true;
+    bool givingOrderShown_ = false;  // the status shows " donner un ordre ", set by a selection
     std::array<int, 2> columnWidths_ = {9, 11};
 };
 

@@ -46,6 +46,20 @@ std::optional<std::string> encodeCp1252(TextView text) {
     return out;
 }
 
+bool appendCp1252(TextView text, std::string& out) {
+    bool whole = true;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        const auto b = byteOf(c);
+        whole = whole && b.has_value();
+        out += b.value_or('?');
+    }
+    return whole;
+}
+
 std::optional<char16_t> firstNonCp1252(TextView text) {
     for (char16_t c : text) {
         if (!byteOf(c)) return c;

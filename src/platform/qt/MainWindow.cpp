@@ -13,6 +13,7 @@
 #include <QStatusBar>
 
 #include "Colors.h"
+#include "EntryItem.h"
 #include "QtText.h"
 #include "app/Layout.h"
 #include "app/TextViewer.h"
@@ -38,11 +39,8 @@ constexpr double kCreatedClientHeight = 6780;
 void fillList(QListWidget* list, const std::vector<Text>& entries, int selected) {
     const QSignalBlocker blocker(list);
     list->clear();
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(entries.size()));
-    for (const Text& entry : entries)
-        items.append(toQString(entry));
-    list->addItems(items);
+    for (int row = 0; row < static_cast<int>(entries.size()); ++row)
+        list->addItem(new EntryItem(entries, row));
     list->setCurrentRow(selected);
 }
 
@@ -80,6 +78,10 @@ MainWindow::MainWindow(std::unique_ptr<Boxes> boxes) : boxes_(std::move(boxes)) 
                             static_cast<QWidget*>(text1_)}) {
         widget->setFont(listFont());
     }
+    // Every row has the height of one line of the same font: rows are measured once, not at
+    // every selection of a run.
+    for (QListWidget* list : {list1_, list2_})
+        list->setUniformItemSizes(true);
 
     status_ = new QLabel(statusBar());
     status_->setObjectName(QStringLiteral("msg"));
@@ -127,11 +129,13 @@ void MainWindow::connectMenu() {
 }
 
 void MainWindow::messageBox(const Text& text, const Text& title, BoxIcon icon) {
+    showSelection();
     boxes_->message(this, text, title, icon);
 }
 
 std::optional<Text> MainWindow::inputBox(const Text& prompt, const Text& title,
                                          const Text& defaultAnswer) {
+    showSelection();
     return boxes_->input(this, prompt, title, defaultAnswer);
 }
 
@@ -146,6 +150,7 @@ std::vector<Text> MainWindow::openFileDialog(const Text& title,
 }
 
 void MainWindow::statusChanged(const Text& text) {
+    showSelection();  // a run that waits, stops or ends shows its line with its status
     status_->setText(toQString(text));
 }
 
@@ -153,9 +158,25 @@ void MainWindow::listsChanged() {
     const JobStore& jobs = form_->jobs();
     fillList(list1_, jobs.jobNames(), jobs.selectedJob());
     fillList(list2_, jobs.lines(), jobs.selectedLine());
+    selectionPending_ = false;
 }
 
 void MainWindow::selectionChanged() {
+    if (!form_->engine().running()) {
+        showSelection(true);
+        return;
+    }
+    // A run selects every line it carries out: the lists follow when the window gets its
+    // events, before every box and wait, and when the run's status changes.
+    if (selectionPending_) return;
+    selectionPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { showSelection(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::showSelection(bool always) {
+    if (!selectionPending_ && !always) return;
+    selectionPending_ = false;
     selectRow(list1_, form_->jobs().selectedJob());
     selectRow(list2_, form_->jobs().selectedLine());
 }
@@ -271,10 +292,12 @@ void MainWindow::applyViewerLayout() {
 }
 
 void MainWindow::processEvents() {
+    showSelection();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void MainWindow::waitForEvents() {
+    showSelection();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

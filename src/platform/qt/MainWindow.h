@@ -61,6 +61,8 @@ class MainWindow : public QMainWindow, public Ui {
     void enableMenu(bool enabled);
     void applyWindowState();
     void applyViewerLayout();
+    // Brings the lists' selection up to the core's when a run left it behind (or always).
+    void showSelection(bool always = false);
     int twipsToPixels(double twips) const;
     double pixelsToTwips(int pixels) const;
 
@@ -75,6 +77,7 @@ class MainWindow : public QMainWindow, public Ui {
     QLabel* status_;
     QTimer timer1_;
     bool endRequested_ = false;
+    bool selectionPending_ = false;  // a run selected lines the lists do not show yet
 };
 
 }  // namespace pravone
