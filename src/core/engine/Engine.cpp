@@ -133,7 +133,7 @@ int Engine::carryOut(int position) {
 int Engine::carryOut(const LineToCarry& line, int position) {
     switch (line.order) {
         case Order::Attendre:
-            log_.writeLogLine(line.text);
+            logLine(line);
             waits_.attendre(zonedWord(line));
             break;
         case Order::Commande:
@@ -175,6 +175,18 @@ int Engine::carryOut(const LineToCarry& line, int position) {
     return position;
 }
 
+void Engine::logLine(const LineToCarry& line, std::string_view more) {
+    if (!log_.takesEntries()) return;
+    // A line as written is put in the log's code page once, however often a loop logs it.
+    const std::string* bytes =
+        line.prepared ? prepared_.logText(*line.prepared, line.text) : nullptr;
+    if (bytes) {
+        log_.writeEncodedLine(*bytes, more);
+    } else {
+        log_.writeLogLine(line.text, more);
+    }
+}
+
 TextView Engine::zonedWord(const LineToCarry& line) {
     if (!line.wordHasZones) return line.word;
     replaceZones(line.word, zones_, word_);
@@ -205,14 +217,14 @@ void Engine::runOperation(const LineToCarry& line) {
         reportRunError(error, line.written);
         return;
     }
-    log_.writeLogLine(line.text);
+    logLine(line);
 }
 
 void Engine::runGoto(const LineToCarry& line, int& position) {
     const TextView label = zonedWord(line);
     if (label.empty()) return;
     if (!line.prepared || line.wordHasZones) {
-        if (jumpTo(label, position)) log_.writeLogLine(line.text);
+        if (jumpTo(label, position)) logLine(line);
         return;
     }
     // The label of a GOTO as written is looked up once per version of the job.
@@ -224,7 +236,7 @@ void Engine::runGoto(const LineToCarry& line, int& position) {
     if (labelLine < 0) return;
     host_.selectLine(labelLine);
     position = labelLine;
-    log_.writeLogLine(line.text);
+    logLine(line);
 }
 
 void Engine::runCommand(TextView argument, const Text& written) {
@@ -250,7 +262,7 @@ void Engine::runCondition(const LineToCarry& line, int& position) {
     }
     if (fields[1] == u"?") log_.flush();  // the file system may be slow to answer
     if (!conditionFieldsHold(fields, platform_) || fields[4].empty()) return;
-    if (jumpTo(fields[4], position)) log_.writeLogLine(line.text, u"\t Vrai");
+    if (jumpTo(fields[4], position)) logLine(line, "\t Vrai");
 }
 
 bool Engine::plannedConditionFields(const LineToCarry& line, FieldViews& fields) {

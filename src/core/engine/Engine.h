@@ -72,6 +72,8 @@ class Engine : private SubstitutionContext {
     // Carries out the line at position; returns the position the walk goes on after.
     int carryOut(int position);
     int carryOut(const LineToCarry& line, int position);
+    // Logs the line after the substitution pass, followed by the bytes `more`.
+    void logLine(const LineToCarry& line, std::string_view more = {});
     // The argument word and text with their zone references replaced.
     TextView zonedWord(const LineToCarry& line);
     TextView zonedText(const LineToCarry& line);

@@ -1,5 +1,7 @@
 #include "engine/PreparedLines.h"
 
+#include "text/Cp1252.h"
+
 namespace pravone {
 
 bool holdsReferences(TextView text) {
@@ -12,12 +14,20 @@ PreparedLine& PreparedLines::at(const std::vector<Text>& lines, std::uint64_t ve
         lines_.assign(lines.size(), PreparedLine());
         operations_.clear();
         conditions_.clear();
+        logTexts_.clear();
         version_ = version;
         built_ = true;
     }
     PreparedLine& line = lines_[static_cast<std::size_t>(position)];
     if (!line.ready) prepare(lines[static_cast<std::size_t>(position)], line);
     return line;
+}
+
+void PreparedLines::encodeForLog(PreparedLine& line, const Text& written) {
+    std::string bytes(written.size(), '\0');
+    line.logText =
+        writeCp1252(written, bytes.data()) ? static_cast<std::int32_t>(logTexts_.size()) : -1;
+    if (line.logText >= 0) logTexts_.push_back(std::move(bytes));
 }
 
 void PreparedLines::prepare(const Text& written, PreparedLine& line) {

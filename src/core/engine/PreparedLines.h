@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/ArgFields.h"
@@ -36,6 +37,8 @@ struct PreparedLine {
     std::uint32_t wordLength = 0;
     std::int32_t labelLine = kNotLooked;  // a GOTO without zones: its label's line, -1 for none
     std::int32_t plan = -1;               // an OPERATION or an SI: where its plan is kept
+    // Where its bytes in the log's code page are kept; -1 when a character of it has none.
+    std::int32_t logText = kNotLooked;
 
     TextView argumentText(const Text& line) const { return TextView(line).substr(textStart); }
     TextView argumentWord(const Text& line) const {
@@ -55,13 +58,21 @@ class PreparedLines {
     const ConditionPlan& condition(const PreparedLine& line) const {
         return conditions_[line.plan];
     }
+    // The line as written in the log's code page, worked out the first time it is logged;
+    // nullptr when a character of it has no byte there.
+    const std::string* logText(PreparedLine& line, const Text& written) {
+        if (line.logText == PreparedLine::kNotLooked) encodeForLog(line, written);
+        return line.logText >= 0 ? &logTexts_[line.logText] : nullptr;
+    }
 
   private:
     void prepare(const Text& written, PreparedLine& line);
+    void encodeForLog(PreparedLine& line, const Text& written);
 
     std::vector<PreparedLine> lines_;
     std::vector<OperationPlan> operations_;
     std::vector<ConditionPlan> conditions_;
+    std::vector<std::string> logTexts_;
     std::uint64_t version_ = 0;
     bool built_ = false;
     OrderLine cut_;  // working storage of prepare()

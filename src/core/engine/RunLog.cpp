@@ -1,5 +1,8 @@
 #include "engine/RunLog.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/DateText.h"
 #include "text/Cp1252.h"
 
@@ -8,7 +11,7 @@ namespace pravone {
 namespace {
 
 // Beyond this many bytes the gathered entries are written at once.
-constexpr std::size_t kMaxPending = 64 * 1024;
+constexpr std::size_t kMaxPending = 256 * 1024;
 
 bool sameSecond(const DateTime& a, const DateTime& b) {
     return a.second == b.second && a.minute == b.minute && a.hour == b.hour && a.day == b.day &&
@@ -51,31 +54,50 @@ void RunLog::endRun() {
     running_ = false;
 }
 
-void RunLog::writeLogLine(TextView text, TextView more) {
-    if (running_ && runState_ == 1 && file_) append(text, timeOfEntry(), more);
+void RunLog::writeLogLine(TextView text, std::string_view more) {
+    if (takesEntries()) append(text, entryStart(), more);
+}
+
+void RunLog::writeEncodedLine(std::string_view bytes, std::string_view more) {
+    if (!takesEntries()) return;
+    const std::string_view start = entryStart();
+    char* out = reserve(kEntryStartSize + bytes.size() + more.size() + 2);
+    std::memcpy(out, start.data(), kEntryStartSize);
+    out += kEntryStartSize;
+    std::memcpy(out, bytes.data(), bytes.size());
+    out += bytes.size();
+    if (!more.empty()) {
+        std::memcpy(out, more.data(), more.size());
+        out += more.size();
+    }
+    out[0] = '\r';
+    out[1] = '\n';
+    if (pendingSize_ >= kMaxPending) flush();
 }
 
 void RunLog::flush() {
-    if (pending_.empty()) return;
+    if (pendingSize_ == 0) return;
     if (file_) {
-        const OsResult written = file_->write(pending_);
+        const OsResult written = file_->write(std::string_view(pending_.data(), pendingSize_));
         if (!written.ok()) fail(written.description);
     }
-    pending_.clear();
+    pendingSize_ = 0;
 }
 
 void RunLog::flushIfOld() {
+    callsSinceClock_ = 0;
     if (std::chrono::steady_clock::now() - oldestPending_ >= kFlushDelay) flush();
 }
 
-std::string_view RunLog::timeOfEntry() {
+std::string_view RunLog::entryStart() {
     const DateTime now = clock_.now();
-    if (entryTime_.empty() || !sameSecond(now, entryMoment_)) {
+    if (!entryStartKnown_ || !sameSecond(now, entryMoment_)) {
         const Text time = timeText(now);
-        entryTime_.assign(time.begin(), time.end());
+        std::copy(time.begin(), time.end(), entryStart_ + 4);
         entryMoment_ = now;
+        entryStartKnown_ = true;
     }
-    return entryTime_;
+    return std::string_view(entryStart_, kEntryStartSize);
 }
 
 bool RunLog::open() {
@@ -90,19 +112,23 @@ void RunLog::close() {
     file_.reset();
 }
 
-void RunLog::append(TextView text, std::string_view time, TextView more) {
+void RunLog::append(TextView text, std::string_view start, std::string_view more) {
     if (!file_) return;
-    if (pending_.empty()) oldestPending_ = std::chrono::steady_clock::now();
-    if (!time.empty()) {
-        pending_ += "\t   ";
-        pending_ += time;
-        pending_ += ' ';
-    }
-    const bool whole = appendCp1252(text, pending_);
-    if (!appendCp1252(more, pending_) || !whole)
-        fail(u"caractère non enregistrable remplacé par ?");
-    pending_ += "\r\n";
-    if (pending_.size() >= kMaxPending) flush();
+    char* out = reserve(start.size() + text.size() + more.size() + 2);
+    out = std::copy(start.begin(), start.end(), out);
+    if (!writeCp1252(text, out)) fail(u"caractère non enregistrable remplacé par ?");
+    out = std::copy(more.begin(), more.end(), out + text.size());
+    out[0] = '\r';
+    out[1] = '\n';
+    if (pendingSize_ >= kMaxPending) flush();
+}
+
+char* RunLog::reserve(std::size_t size) {
+    if (pendingSize_ == 0) oldestPending_ = std::chrono::steady_clock::now();
+    if (pending_.size() < pendingSize_ + size) pending_.resize(pendingSize_ + size + kMaxPending);
+    char* out = pending_.data() + pendingSize_;
+    pendingSize_ += size;
+    return out;
 }
 
 void RunLog::fail(const Text& description) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ports/Platform.h"
 #include "text/Text.h"
@@ -20,6 +21,9 @@ class RunLog {
     // How long an entry may wait in memory, checked after every line: half of the 100 ms a
     // killed run may lose, the other half left to the line being carried out.
     static constexpr std::chrono::milliseconds kFlushDelay{50};
+    // Lines that may last long (boxes, waits, launches, file orders) write the entries before
+    // them: the others take microseconds, and a few of them may pass between two clock reads.
+    static constexpr int kCallsBetweenClockReads = 16;
 
     // A log that cannot be opened or written is reported once per run through `report`.
     RunLog(Platform& platform, Clock& clock, std::function<void(const Text&)> report);
@@ -33,14 +37,19 @@ class RunLog {
     // The run ends: the end line when logging was switched on in this run; the file is closed.
     void endRun();
 
-    // Adds one entry (tab, three spaces, time, space, text, then `more`) when a run has
-    // logging on.
-    void writeLogLine(TextView text, TextView more = {});
+    // Adds one entry (tab, three spaces, time, space, text, then the bytes `more`) when a run
+    // has logging on.
+    void writeLogLine(TextView text, std::string_view more = {});
+    // The same for a text already in the log's code page.
+    void writeEncodedLine(std::string_view bytes, std::string_view more = {});
+    // True while entries are taken: a run with logging on and its file open.
+    bool takesEntries() const { return running_ && runState_ == 1 && file_ != nullptr; }
     // Writes the gathered entries now.
     void flush();
-    // Writes them when the oldest has waited kFlushDelay; costs nothing when none waits.
+    // Writes them when the oldest has waited kFlushDelay; called after every line, it looks at
+    // the clock every few calls, and only while entries wait.
     void flushIfDue() {
-        if (!pending_.empty()) flushIfOld();
+        if (pendingSize_ != 0 && ++callsSinceClock_ >= kCallsBetweenClockReads) flushIfOld();
     }
 
     int runState() const { return runState_; }
@@ -50,11 +59,13 @@ class RunLog {
   private:
     bool open();
     void close();
-    // Gathers one line: an entry carries the time it was written, the start and end lines not.
-    void append(TextView text, std::string_view time = {}, TextView more = {});
+    // Gathers one line: `start`, the text, `more` (an entry starts with its time).
+    void append(TextView text, std::string_view start = {}, std::string_view more = {});
+    // Makes room for `size` more bytes and returns where they go.
+    char* reserve(std::size_t size);
     void flushIfOld();
-    // The "hh:mm:ss" of an entry written now, worked out once a second.
-    std::string_view timeOfEntry();
+    // "\t   hh:mm:ss " for an entry written now, worked out once a second.
+    std::string_view entryStart();
     void fail(const Text& description);
 
     Platform& platform_;
@@ -66,10 +77,18 @@ class RunLog {
     int runState_ = 0;
     bool running_ = false;
     Text failure_;
-    std::string pending_;  // entries gathered, not yet written
+    // Entries gathered, not yet written: the first pendingSize_ bytes of a buffer that only
+    // grows, so that an entry is copied in without clearing or filling anything first.
+    std::vector<char> pending_;
+    std::size_t pendingSize_ = 0;
     std::chrono::steady_clock::time_point oldestPending_;
+    int callsSinceClock_ = 0;
+    // "\t   hh:mm:ss " of the entries written in the second entryMoment_.
+    static constexpr std::size_t kEntryStartSize = 13;
+    char entryStart_[kEntryStartSize] = {'\t', ' ', ' ', ' ', '0', '0', ':',
+                                         '0',  '0', ':', '0', '0', ' '};
     DateTime entryMoment_;
-    std::string entryTime_;
+    bool entryStartKnown_ = false;
 };
 
 }  // namespace pravone
