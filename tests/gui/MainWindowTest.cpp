@@ -8,7 +8,9 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <functional>
 
 #include "MainWindow.h"
 #include "PosixPlatform.h"
@@ -26,8 +28,11 @@ class ScriptedBoxes : public Boxes {
     std::deque<std::optional<Text>>* answers;
     std::vector<Text>* messages;
 
+    std::function<void()> onMessage;  // called as each message box shows
+
     void message(QWidget*, const Text& text, const Text&, BoxIcon) override {
         messages->push_back(text);
+        if (onMessage) onMessage();
     }
     std::optional<Text> input(QWidget*, const Text&, const Text&, const Text&) override {
         if (answers->empty()) return std::nullopt;
@@ -50,6 +55,7 @@ class MainWindowTest : public ::testing::Test {
         auto boxes = std::make_unique<ScriptedBoxes>();
         boxes->answers = &answers;
         boxes->messages = &messages;
+        scriptedBoxes = boxes.get();
         window = std::make_unique<MainWindow>(std::move(boxes));
         form = std::make_unique<pravonefrm>(*window, platform, clock,
                                             StartOptions{Text(), folder.text()});
@@ -67,11 +73,20 @@ class MainWindowTest : public ::testing::Test {
         return result;
     }
 
+    // Reads the selected job again after its file was rewritten.
+    void reloadSelectedJob() {
+        const int row = window->list1()->currentRow();
+        window->list1()->setCurrentRow(row == 0 ? 1 : 0);
+        window->list1()->setCurrentRow(row);
+        QCoreApplication::processEvents();
+    }
+
     testing::TempFolder folder;
     PosixPlatform platform;
     testing::FixedClock clock;
     std::deque<std::optional<Text>> answers;
     std::vector<Text> messages;
+    ScriptedBoxes* scriptedBoxes = nullptr;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<pravonefrm> form;
 };
@@ -200,6 +215,41 @@ TEST_F(MainWindowTest, CtrlVShowsTheLogOfTheSelectedJob) {
     auto* text1 = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     EXPECT_TRUE(text1->isVisible());
     EXPECT_EQ(text1->toPlainText(), QString("\t   18:30:05 M:Bonjour\n"));
+}
+
+// A run brings List2's selection up to date only when the window gets its events; the user
+// still sees the line being carried out at each box and wait, and where a stop left the run.
+TEST_F(MainWindowTest, ARunShowsItsLineAtEveryBoxWaitAndStop) {
+    folder.write("DEMO.TRV", "N:debut\r\nM:un\r\nA:5\r\nG:fin\r\nM:jamais\r\nR:fin\r\nM:deux\r\n");
+    reloadSelectedJob();
+    std::vector<int> rowsAtBoxes;
+    int rowInWait = -1;
+    scriptedBoxes->onMessage = [&] {
+        rowsAtBoxes.push_back(window->list2()->currentRow());
+        if (rowsAtBoxes.size() > 1) return;
+        // Once the wait has begun, the user looks at List2, then ends the wait with Ctrl+I.
+        QTimer::singleShot(50, [&] {
+            rowInWait = window->list2()->currentRow();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+        });
+    };
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(messages, (std::vector<Text>{u"un", u"deux"}));
+    EXPECT_EQ(rowsAtBoxes, (std::vector<int>{1, 6}));
+    EXPECT_EQ(rowInWait, 2);
+    EXPECT_EQ(window->list2()->currentRow(), 6);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" travail exécuté "));
+
+    // A loop without end, stopped with Ctrl+A: List2 shows the line where the run stopped.
+    folder.write("DEMO.TRV", "N:debut\r\nR:boucle\r\nO:&N,+,1\r\nG:boucle\r\n");
+    reloadSelectedJob();
+    QTimer::singleShot(
+        100, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" travail arrêté "));
+    EXPECT_GE(form->jobs().selectedLine(), 1);
+    EXPECT_EQ(window->list2()->currentRow(), form->jobs().selectedLine());
 }
 
 }  // namespace
