@@ -1,12 +1,9 @@
 #include "ChildProcess.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <sstream>
 
@@ -15,38 +12,37 @@ extern char** environ;
 namespace pravone::bench {
 
 Usage runChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
-    std::vector<std::string> variables;
-    for (char** entry = environ; *entry; ++entry)
-        variables.emplace_back(*entry);
-    variables.insert(variables.end(), environment.begin(), environment.end());
+    std::vector<std::string> spawn = {PRAVONE_BENCH_SPAWN};
+    spawn.insert(spawn.end(), argv.begin(), argv.end());
     std::vector<char*> args, env;
-    for (const std::string& arg : argv)
+    for (const std::string& arg : spawn)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    for (const std::string& variable : variables)
+    for (char** entry = environ; *entry; ++entry)
+        env.push_back(*entry);
+    for (const std::string& variable : environment)
         env.push_back(const_cast<char*>(variable.c_str()));
     env.push_back(nullptr);
 
-    const auto start = std::chrono::steady_clock::now();
+    int output[2];
+    if (::pipe(output) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
+        ::dup2(output[1], 1);
+        ::close(output[0]);
         ::execve(args[0], args.data(), env.data());
         ::_exit(127);
     }
+    ::close(output[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    ::close(output[0]);
+    ::waitpid(pid, nullptr, 0);
     Usage usage;
-    int status = 0;
-    rusage resources{};
-    ::wait4(pid, &status, 0, &resources);
-    usage.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    usage.processorSeconds = resources.ru_utime.tv_sec + resources.ru_stime.tv_sec +
-                             (resources.ru_utime.tv_usec + resources.ru_stime.tv_usec) / 1e6;
-    usage.peakMegabytes = resources.ru_maxrss / 1024.0;
-    usage.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream(report) >> usage.processorSeconds >> usage.wallSeconds >>
+        usage.peakMegabytes >> usage.exitStatus;
     return usage;
 }
 

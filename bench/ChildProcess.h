@@ -14,7 +14,9 @@ struct Usage {
 };
 
 // Runs a program with its arguments (argv[0] is the program's path), extra "NAME=value"
-// environment entries and its output thrown away; waits for its end.
+// environment entries and its output thrown away; waits for its end. The program is started by
+// bench_spawn, a small process of its own: a child forked from a large process would count that
+// process's memory as its own.
 Usage runChild(const std::vector<std::string>& argv,
                const std::vector<std::string>& environment = {});
 
