@@ -23,7 +23,7 @@ struct ConditionPlan {
 // What the run knows of a line as written, worked out the first time the run reaches it. The
 // argument word and text are places in the line, not copies: a large job costs little more.
 struct PreparedLine {
-    static constexpr std::int32_t kNotLooked = -2;
+    static constexpr std::int32_t kNotLooked = -2;  // not worked out yet
 
     bool ready = false;            // worked out for this version of the lines
     bool cutEachTime = false;      // substituted and cut at every pass (it holds £, § or %)
@@ -34,12 +34,13 @@ struct PreparedLine {
     Order order = Order::Unknown;  // the order its keyword names
     std::uint32_t textStart = 0;   // where the argument text starts in the line
     std::uint32_t wordStart = 0;   // where the argument word starts in the line
-    std::uint32_t wordLength = 0;
+    std::uint32_t wordLength = 0;  // its length
     std::int32_t labelLine = kNotLooked;  // a GOTO without zones: its label's line, -1 for none
     std::int32_t plan = -1;               // an OPERATION or an SI: where its plan is kept
     // Where its bytes in the log's code page are kept; -1 when a character of it has none.
     std::int32_t logText = kNotLooked;
 
+    // The argument text and word within the line as written.
     TextView argumentText(const Text& line) const { return TextView(line).substr(textStart); }
     TextView argumentWord(const Text& line) const {
         return TextView(line).substr(wordStart, wordLength);
@@ -47,7 +48,8 @@ struct PreparedLine {
 };
 
 // The lines of the job being run, each cut once per version of the job rather than at every
-// pass of a loop. Lines are worked out on first use, so a large job costs only what is reached.
+// pass of a loop. A line is worked out when the run first reaches it; until then it costs a
+// few bytes.
 class PreparedLines {
   public:
     // The line at position (within lines), prepared for this version of the lines. The entry

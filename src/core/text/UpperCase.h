@@ -26,6 +26,7 @@ class UpperView {
     UpperView(const UpperView&) = delete;
     UpperView& operator=(const UpperView&) = delete;
 
+    // The text in upper case, valid as long as this object and the text it was made from.
     TextView view() const { return view_; }
 
   private:
