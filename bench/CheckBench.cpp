@@ -11,17 +11,17 @@ namespace {
 
 using pravone::Text;
 
-// 32 767 lines: 10 000 labels, 10 000 GOTOs to them, the rest messages and waits.
+// 32 767 lines: 10 000 labels, each followed by a GOTO to one of them (the first label's GOTO
+// to the last label, and so on), then messages and waits.
 std::vector<Text> labelledJob() {
+    constexpr int kLabels = 10'000;
     std::vector<Text> lines;
-    for (int i = 0; lines.size() < 32767; ++i) {
-        const std::string n = std::to_string(i);
-        if (i < 10000) lines.push_back(pravone::fromUtf8("R:repere" + n));
-        if (i < 10000) lines.push_back(pravone::fromUtf8("G:repere" + std::to_string(9999 - i)));
-        if (lines.size() < 32767) lines.push_back(pravone::fromUtf8("M:message " + n));
-        if (lines.size() < 32767) lines.push_back(u"A:1");
+    for (int i = 0; i < kLabels; ++i) {
+        lines.push_back(pravone::fromUtf8("R:repere" + std::to_string(i)));
+        lines.push_back(pravone::fromUtf8("G:repere" + std::to_string(kLabels - 1 - i)));
     }
-    lines.resize(32767);
+    for (int i = 0; lines.size() < 32767; ++i)
+        lines.push_back(i % 2 == 0 ? pravone::fromUtf8("M:message " + std::to_string(i)) : u"A:1");
     return lines;
 }
 

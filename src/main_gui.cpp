@@ -1,11 +1,28 @@
 // pravone: the window.
 #include <QApplication>
+#include <cstdio>
 
 #include "MainWindow.h"
 #include "PosixPlatform.h"
 #include "QtText.h"
 #include "Translations.h"
 #include "app/pravonefrm.h"
+
+namespace {
+
+// A command-line run ends the program with its run, before anyone could read the status panel:
+// a log the run could not open or write is reported on the error output instead.
+void reportLogFailure(const pravone::pravonefrm& form) {
+    if (form.engine().log().failure().empty()) return;
+    pravone::Text status = form.status();
+    while (!status.empty() && status.back() == u' ')
+        status.pop_back();
+    while (!status.empty() && status.front() == u' ')
+        status.erase(0, 1);
+    std::fprintf(stderr, "pravone : %s\n", pravone::toUtf8(status).c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);  // takes Qt's own options out of argv
@@ -25,7 +42,11 @@ int main(int argc, char** argv) {
     pravone::pravonefrm form(window, platform, clock, {commandLine, std::nullopt});
     window.attach(form);
     form.Form_Load();
-    if (window.endRequested()) return 0;
-    window.show();
-    return application.exec();
+    int status = 0;
+    if (!window.endRequested()) {
+        window.show();
+        status = application.exec();
+    }
+    if (!commandLine.empty()) reportLogFailure(form);
+    return status;
 }

@@ -56,13 +56,18 @@ TEST_F(FormTest, StartsOnTheFirstJobAndAsksForAnOrder) {
 TEST_F(FormTest, AFirstJobThatCannotBeReadLeavesTheOthersListed) {
     ASSERT_EQ(::symlink("/nonexistent/target", (folder.path() + "A.TRV").c_str()), 0);
     folder.write("B.TRV", "M:b\r\n");
-    pravonefrm& f = start(u"B");
+    pravonefrm& f = start();
     EXPECT_EQ(f.jobs().jobNames(), (std::vector<Text>{u"A", u"B"}));
+    EXPECT_FALSE(f.jobs().hasSelectedJob());
+    EXPECT_EQ(ui.lastStatus(), u" lecture de 'A' impossible : Fichier introuvable ");
+
+    // A command line reads the job it names and no other.
+    ui.statuses.clear();
+    start(u"B");
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, u"b");  // the command line still finds B and runs it
-    EXPECT_NE(std::find(ui.statuses.begin(), ui.statuses.end(),
-                        u" lecture de 'A' impossible : Fichier introuvable "),
-              ui.statuses.end());
+    EXPECT_EQ(ui.boxes[0].text, u"b");
+    EXPECT_EQ(ui.statuses, (std::vector<Text>{u" donner un ordre ", u" travail lancé ",
+                                              u" donner un ordre ", u" travail exécuté "}));
 }
 
 TEST_F(FormTest, AnEmptyFolderStillAsksForAnOrder) {

@@ -53,8 +53,11 @@ class ScriptedBoxes : public Boxes {
     std::vector<std::int32_t>* colorDialogs;
     std::deque<std::vector<Text>>* fileAnswers;
 
+    std::function<void()> onMessage;  // called as each message box shows
+
     void message(QWidget*, const Text& text, const Text&, BoxIcon) override {
         messages->push_back(text);
+        if (onMessage) onMessage();
     }
     std::optional<Text> input(QWidget*, const Text&, const Text&, const Text&) override {
         if (answers->empty()) return std::nullopt;
@@ -96,6 +99,7 @@ class MainWindowTest : public ::testing::Test {
         boxes->colors = &colors;
         boxes->colorDialogs = &colorDialogs;
         boxes->fileAnswers = &fileAnswers;
+        scriptedBoxes = boxes.get();
         window = std::make_unique<MainWindow>(std::move(boxes));
         form =
             std::make_unique<pravonefrm>(*window, on, clock, StartOptions{Text(), folder.text()});
@@ -126,6 +130,14 @@ class MainWindowTest : public ::testing::Test {
     }
 
     testing::IsolatedTrash trash;  // deleted jobs go there
+    // Reads the selected job again after its file was rewritten.
+    void reloadSelectedJob() {
+        const int row = window->list1()->currentRow();
+        window->list1()->setCurrentRow(row == 0 ? 1 : 0);
+        window->list1()->setCurrentRow(row);
+        QCoreApplication::processEvents();
+    }
+
     testing::TempFolder folder;
     PosixPlatform platform;
     testing::FixedClock clock;
@@ -134,6 +146,7 @@ class MainWindowTest : public ::testing::Test {
     std::deque<std::optional<std::int32_t>> colors;
     std::vector<std::int32_t> colorDialogs;
     std::deque<std::vector<Text>> fileAnswers;
+    ScriptedBoxes* scriptedBoxes = nullptr;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<pravonefrm> form;
 };
@@ -676,6 +689,41 @@ TEST_F(MainWindowTest, ANameThatIsNotUtf8ShowsItsBytesAsWindows1252Characters) {
     QCoreApplication::processEvents();
     EXPECT_EQ(rows(window->list1()), (QStringList{"DEMO", "PAIE", "éTéX"}));
     EXPECT_EQ(rows(window->list2()), QStringList{"M:été"});
+}
+
+// A run brings List2's selection up to date only when the window gets its events; the user
+// still sees the line being carried out at each box and wait, and where a stop left the run.
+TEST_F(MainWindowTest, ARunShowsItsLineAtEveryBoxWaitAndStop) {
+    folder.write("DEMO.TRV", "N:debut\r\nM:un\r\nA:5\r\nG:fin\r\nM:jamais\r\nR:fin\r\nM:deux\r\n");
+    reloadSelectedJob();
+    std::vector<int> rowsAtBoxes;
+    int rowInWait = -1;
+    scriptedBoxes->onMessage = [&] {
+        rowsAtBoxes.push_back(window->list2()->currentRow());
+        if (rowsAtBoxes.size() > 1) return;
+        // Once the wait has begun, the user looks at List2, then ends the wait with Ctrl+I.
+        QTimer::singleShot(50, [&] {
+            rowInWait = window->list2()->currentRow();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+        });
+    };
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(messages, (std::vector<Text>{u"un", u"deux"}));
+    EXPECT_EQ(rowsAtBoxes, (std::vector<int>{1, 6}));
+    EXPECT_EQ(rowInWait, 2);
+    EXPECT_EQ(window->list2()->currentRow(), 6);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" travail exécuté "));
+
+    // A loop without end, stopped with Ctrl+A: List2 shows the line where the run stopped.
+    folder.write("DEMO.TRV", "N:debut\r\nR:boucle\r\nO:&N,+,1\r\nG:boucle\r\n");
+    reloadSelectedJob();
+    QTimer::singleShot(
+        100, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(window->statusPanel()->text(), QString(" travail arrêté "));
+    EXPECT_GE(form->jobs().selectedLine(), 1);
+    EXPECT_EQ(window->list2()->currentRow(), form->jobs().selectedLine());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ void ScriptedUi::messageBox(const Text& text, const Text& title, BoxIcon icon) {
 std::optional<Text> ScriptedUi::inputBox(const Text& prompt, const Text& title,
                                          const Text& defaultAnswer) {
     prompts.push_back({prompt, title, defaultAnswer});
+    if (onPrompt) onPrompt(prompts.back());
     if (answers.empty()) return std::nullopt;
     std::optional<Text> answer = answers.front();
     answers.pop_front();

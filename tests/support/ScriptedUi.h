@@ -58,6 +58,8 @@ class ScriptedUi : public Ui {
     std::function<void()> onTick;
     // Called for each message box, after it is recorded.
     std::function<void(const ShownBox&)> onBox;
+    // Called for each input box, after it is recorded.
+    std::function<void(const ShownPrompt&)> onPrompt;
     // Called each time the core hands the window its pending events.
     std::function<void()> onProcessEvents;
 

@@ -16,6 +16,9 @@ constexpr ColorTable kDefaultColors = {
     static_cast<std::int32_t>(0x8000000F), static_cast<std::int32_t>(0x80000012),
     static_cast<std::int32_t>(0x80000005), static_cast<std::int32_t>(0x80000008)};
 
+// The status of a window waiting for a command, and of every line a run selects.
+const Text kGiveAnOrder = u" donner un ordre ";
+
 // Where the window is created, in twips.
 constexpr double kCreatedLeft = 2715;
 constexpr double kCreatedTop = 2265;
@@ -31,6 +34,7 @@ pravonefrm::pravonefrm(Ui& ui, Platform& platform, Clock& clock, StartOptions op
       editor_(ui, platform, engine_, store_, *this) {}
 
 void pravonefrm::setStatus(const Text& text) {
+    givingOrderShown_ = false;
     if (text == status_) return;
     status_ = text;
     ui_.statusChanged(status_);
@@ -54,14 +58,21 @@ void pravonefrm::Form_Load() {
     const Text settingsTrouble = readSettingsFile(programName + u".PRM");
     applyColors();
 
-    if (loadJobList(0)) {
-        setStatus(settingsTrouble.empty() ? u" donner un ordre " : settingsTrouble);
+    // Start-up reads only the job the command needs.
+    if (!options_.commandLine.empty()) {
+        runCommandLine(programName);
+    } else {
+        loadStartJob(options_.loadFirstJob ? 0 : -1, settingsTrouble);
+    }
+}
+
+void pravonefrm::loadStartJob(int position, const Text& trouble) {
+    if (loadJobList(position)) {
+        setStatus(trouble.empty() ? kGiveAnOrder : trouble);
     } else {
         // The first job cannot be read: the others are listed all the same, none selected.
         showLoadResult(store_.loadJobList(-1), programFolder_);
     }
-
-    if (!options_.commandLine.empty()) runCommandLine(programName);
 }
 
 void pravonefrm::selectLine(int position) {
@@ -106,12 +117,20 @@ void pravonefrm::writeSettingsFile() {
 
 void pravonefrm::runCommandLine(const Text& programName) {
     const CommandLineFields command = splitCommandLine(options_.commandLine, u',', programName);
-    const int found = store_.findJob(command.fields[1]);
+    // The jobs are listed without reading any; the first one is loaded only when the named one
+    // is not there, for the window that then stays open.
+    const int found = store_.loadJobList(-1).ok() ? store_.findJob(command.fields[1]) : -1;
     if (found < 0) {
+        loadStartJob(0);
         ui_.messageBox(jobNotFound(command.fields[1]), Text(), BoxIcon::Critical);
         return;
     }
-    if (!loadJobList(found)) return;
+    if (!loadJobList(found)) {
+        // The status says why; the jobs are shown, none selected.
+        showLoadResult(store_.loadJobList(-1), programFolder_);
+        return;
+    }
+    setStatus(kGiveAnOrder);
     // %1 is the first value after the job name.
     engine_.setCommandLineValues({command.fields.begin() + 2, command.fields.end()});
     ui_.showWindow();
@@ -228,8 +247,11 @@ JobCheck pravonefrm::checkSelectedJob() {
 
 void pravonefrm::tes_Click() {
     if (!menuEnabled_ || !store_.hasSelectedJob()) return;
+    const int stops = engine_.expansionStops();
     const JobCheck check = checkSelectedJob();
-    setStatus(checkedStatus(store_.selectedJobName()));
+    Text status = checkedStatus(store_.selectedJobName());
+    if (engine_.expansionStops() != stops) status += kExpansionStoppedNote;
+    setStatus(status);
     openViewer(check.report);
 }
 
@@ -253,12 +275,16 @@ void pravonefrm::cou_Click(int index) {
 
 void pravonefrm::List1_Click(int position) {
     if (store_.listLoading()) return;
-    if (loadJobList(position)) setStatus(u" donner un ordre ");
+    if (loadJobList(position)) setStatus(kGiveAnOrder);
 }
 
 void pravonefrm::List2_Click(int position) {
     store_.selectLine(position);
-    setStatus(u" donner un ordre ");
+    // Every line of a run comes here: the status is written only when it shows something else.
+    if (!givingOrderShown_) {
+        setStatus(kGiveAnOrder);
+        givingOrderShown_ = true;
+    }
 }
 
 }  // namespace pravone

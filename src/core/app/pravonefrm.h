@@ -20,6 +20,7 @@ namespace pravone {
 struct StartOptions {
     Text commandLine;                   // the program's arguments joined by single spaces
     std::optional<Text> programFolder;  // instead of the executable's folder; ends in "/"
+    bool loadFirstJob = true;           // false: start-up lists the jobs and reads none of them
 };
 
 // The program's window: the state every command shares and the handlers of its events. Front
@@ -111,6 +112,9 @@ class pravonefrm : private RunHost, private EditorHost {
 
     void reportStoreFailure(const StoreResult& result, const Text& jobName, const Text& action);
     bool loadJobList(int position);
+    // Start-up's job list with the job at position loaded (-1: none); the status then shows
+    // trouble met before, " donner un ordre " when there was none.
+    void loadStartJob(int position, const Text& trouble = Text());
     bool showLoadResult(const StoreResult& result, const Text& jobName);
     // Reads the settings file when there is one; returns the status saying why it could not be.
     Text readSettingsFile(const Text& shownName);
@@ -142,6 +146,7 @@ class pravonefrm : private RunHost, private EditorHost {
     Text viewerText_;
     bool windowMaximized_ = false;
     bool menuEnabled_ = true;
+    bool givingOrderShown_ = false;  // the status shows " donner un ordre ", set by a selection
     std::array<int, 2> columnWidths_ = {9, 11};
 };
 

@@ -3,17 +3,27 @@
 namespace pravone {
 
 bool splitFields(TextView text, int maxFields, ArgFields& fields) {
-    for (int i = 1; i <= 4; ++i)
-        fields[i].clear();
     int current = 1;
-    for (char16_t c : text) {
-        if (c != u',') {
-            fields[current] += c;
-            continue;
+    std::size_t start = 0;
+    bool whole = true;
+    for (std::size_t i = 0;; ++i) {
+        if (i < text.size() && text[i] != u',') continue;
+        fields[current].assign(text.data() + start, i - start);
+        if (i == text.size()) break;
+        if (current == maxFields) {
+            whole = false;
+            break;
         }
-        if (++current > maxFields) return false;
+        ++current;
+        start = i + 1;
     }
-    return true;
+    for (int i = current + 1; i <= 4; ++i)
+        fields[i].clear();
+    return whole;
+}
+
+FieldViews viewsOf(const ArgFields& fields) {
+    return {fields[0], fields[1], fields[2], fields[3], fields[4]};
 }
 
 }  // namespace pravone

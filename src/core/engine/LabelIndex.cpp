@@ -9,6 +9,7 @@ namespace pravone {
 void LabelIndex::update(const std::vector<Text>& lines, std::uint64_t version) {
     if (built_ && version == version_) return;
     places_.clear();
+    lastKnown_ = false;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const OrderLine cut = parseOrderLine(lines[i]);
         if (orderOf(cut.keyword) != Order::Repere) continue;
@@ -24,8 +25,12 @@ void LabelIndex::update(const std::vector<Text>& lines, std::uint64_t version) {
 }
 
 const LabelIndex::Places* LabelIndex::placesOf(TextView label) const {
-    const auto found = places_.find(toUpper(label));
-    return found == places_.end() ? nullptr : &found->second;
+    if (lastKnown_ && label == lastLabel_) return lastPlaces_;
+    const auto found = places_.find(UpperView(label).view());
+    lastLabel_.assign(label);
+    lastPlaces_ = found == places_.end() ? nullptr : &found->second;
+    lastKnown_ = true;
+    return lastPlaces_;
 }
 
 int LabelIndex::find(TextView label) const {

@@ -28,7 +28,18 @@ class LabelIndex {
     };
     const Places* placesOf(TextView label) const;
 
-    std::unordered_map<Text, Places> places_;
+    // Hashes a label and the texts it is compared with alike, so a look-up copies nothing.
+    struct LabelHash {
+        using is_transparent = void;
+        std::size_t operator()(TextView label) const { return std::hash<TextView>()(label); }
+    };
+
+    std::unordered_map<Text, Places, LabelHash, std::equal_to<>> places_;
+    // The label looked up last, as written, and where it stands: a loop jumps to the same label
+    // again and again.
+    mutable Text lastLabel_;
+    mutable const Places* lastPlaces_ = nullptr;
+    mutable bool lastKnown_ = false;
     std::uint64_t version_ = 0;
     bool built_ = false;
 };

@@ -55,8 +55,9 @@ OperationOutcome applyOperation(TextView text, bool perform, ArgFields& fields, 
 
     const Text& target = fields[1];
     if (target.size() < 2 || target[0] != u'&') return {u"format opérande non= &?", {}};
-    const Text targetName = toUpper(TextView(target).substr(1));
-    if (perform && !zones.contains(targetName)) return {u"opérande non trouvé", {}};
+    const UpperView targetName(TextView(target).substr(1));
+    Text* targetValue = perform ? zones.valueOf(targetName.view()) : nullptr;
+    if (perform && !targetValue) return {u"opérande non trouvé", {}};
 
     const Text& op = fields[2];
     if (kOperators.find(op) == TextView::npos) return {u"opération inconnue", {}};
@@ -65,7 +66,7 @@ OperationOutcome applyOperation(TextView text, bool perform, ArgFields& fields, 
     double b = 0;
     if (!operand.empty() && operand[0] == u'&') {
         if (!perform) return {};
-        const Text* value = zones.find(toUpper(TextView(operand).substr(1)));
+        const Text* value = zones.find(UpperView(TextView(operand).substr(1)).view());
         if (!value) return {u"opérande 2 non trouvé", {}};
         b = leadingNumber(*value);
     } else {
@@ -76,10 +77,41 @@ OperationOutcome applyOperation(TextView text, bool perform, ArgFields& fields, 
     if (!perform) return {};
 
     OperationOutcome outcome;
-    const std::optional<double> result =
-        compute(op, leadingNumber(*zones.find(targetName)), b, outcome.error);
-    if (result) zones.set(targetName, numberText(*result));
+    const std::optional<double> result = compute(op, leadingNumber(*targetValue), b, outcome.error);
+    if (result) writeNumberText(*result, *targetValue);
     return outcome;
+}
+
+OperationPlan planOperation(TextView text) {
+    ArgFields fields;
+    ZoneTable noZones;  // checking only: zones are not looked at
+    OperationPlan plan;
+    if (!applyOperation(text, false, fields, noZones).message.empty()) return plan;
+    plan.accepted = true;
+    plan.targetName = toUpper(TextView(fields[1]).substr(1));
+    plan.op = fields[2];
+    if (!fields[3].empty() && fields[3][0] == u'&') {
+        plan.operandName = toUpper(TextView(fields[3]).substr(1));
+    } else {
+        plan.operand = parseDecimal(fields[3], 9, 7).value_or(0);
+    }
+    return plan;
+}
+
+OsResult performOperation(OperationPlan& plan, ZoneTable& zones) {
+    if (!plan.accepted) return {};
+    if (!plan.target) plan.target = zones.valueOf(plan.targetName);
+    if (!plan.target) return {};
+    double b = plan.operand;
+    if (!plan.operandName.empty()) {
+        if (!plan.operandZone) plan.operandZone = zones.find(plan.operandName);
+        if (!plan.operandZone) return {};
+        b = leadingNumber(*plan.operandZone);
+    }
+    OsResult error;
+    const std::optional<double> result = compute(plan.op, leadingNumber(*plan.target), b, error);
+    if (result) writeNumberText(*result, *plan.target);
+    return error;
 }
 
 std::optional<double> parseDecimal(TextView text, int maxIntegerDigits, int maxDecimals) {

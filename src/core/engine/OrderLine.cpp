@@ -29,43 +29,58 @@ void trimLeadingBlanks(Text& text) {
 
 namespace {
 
-Text argumentWordOf(TextView argumentText) {
+// The first word of an argument text, or its leading double-quoted part.
+TextView argumentWordOf(TextView argumentText, bool& closingQuoteAdded) {
+    closingQuoteAdded = false;
     const std::size_t first = argumentText.find_first_not_of(kBlank);
     if (first == TextView::npos) return {};
     const std::size_t last = argumentText.find_last_not_of(kBlank);
     const TextView trimmed = argumentText.substr(first, last - first + 1);
     if (trimmed.front() == u'"') {
         const std::size_t closing = trimmed.find(u'"', 1);
-        if (closing == TextView::npos) return Text(trimmed) + u'"';
-        return Text(trimmed.substr(0, closing + 1));
+        if (closing == TextView::npos) {
+            closingQuoteAdded = true;  // an unclosed quote takes the rest of the argument
+            return trimmed;
+        }
+        return trimmed.substr(0, closing + 1);
     }
-    return Text(trimmed.substr(0, trimmed.find(kBlank)));
+    return trimmed.substr(0, trimmed.find(kBlank));
 }
 
 }  // namespace
 
 OrderLine parseOrderLine(TextView line) {
-    OrderLine result;
+    OrderLine cut;
+    parseOrderLine(line, cut);
+    return cut;
+}
+
+void parseOrderLine(TextView line, OrderLine& cut) {
+    cut.ok = false;
+    cut.keyword.clear();
+    cut.argumentWord.clear();
+    cut.argumentText.clear();
     const std::size_t start = line.find_first_not_of(kBlank);
-    if (start == TextView::npos) return result;
+    if (start == TextView::npos) return;
 
     std::size_t i = start;
     while (i < line.size() && !isOrderSeparator(line[i])) {
-        result.keyword += toUpperChar(line[i]);
+        cut.keyword += toUpperChar(line[i]);
         ++i;
     }
-    if (i == line.size()) return result;
+    if (i == line.size()) return;
 
     // From the separator on: skip blanks, then at most one non-blank separator.
     const std::size_t afterBlanks = line.find_first_not_of(kBlank, i);
-    if (afterBlanks == TextView::npos) return result;
+    if (afterBlanks == TextView::npos) return;
     std::size_t argumentStart = afterBlanks;
     if (isOrderSeparator(line[argumentStart])) ++argumentStart;
 
-    result.ok = true;
-    result.argumentText = Text(line.substr(argumentStart));
-    result.argumentWord = argumentWordOf(result.argumentText);
-    return result;
+    cut.ok = true;
+    cut.argumentText.assign(line.substr(argumentStart));
+    bool closingQuoteAdded = false;
+    cut.argumentWord.assign(argumentWordOf(cut.argumentText, closingQuoteAdded));
+    if (closingQuoteAdded) cut.argumentWord += u'"';
 }
 
 }  // namespace pravone

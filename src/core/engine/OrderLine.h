@@ -20,5 +20,7 @@ void trimLeadingBlanks(Text& text);
 
 // Cuts an order line into keyword, argument word and argument text.
 OrderLine parseOrderLine(TextView line);
+// The same, written over `cut` (its storage reused).
+void parseOrderLine(TextView line, OrderLine& cut);
 
 }  // namespace pravone

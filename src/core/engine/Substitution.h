@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -30,11 +31,14 @@ class SubstitutionContext {
     virtual bool commandLineGiven() const = 0;
     // Writes an entry to the run log when it is open.
     virtual void writeLogLine(const Text& text) = 0;
+    // A pass reached kMaxExpansion and left its text as it stood.
+    virtual void expansionStopped() {}
 };
 
-// A value holding its own reference would expand without end: each pass stops after this many
-// replacements in one text and leaves the rest as it stands.
-inline constexpr int kMaxReplacements = 1000;
+// The characters one pass may read, the text and every value it puts in counted together. A
+// value that holds its own reference would expand without end: the pass stops when a value
+// would take it past this bound and leaves the text as it stands. Real lines stay far below.
+inline constexpr std::size_t kMaxExpansion = std::size_t{1} << 20;
 
 // Replaces the £ constants; returns "constante inconnue" when it met a name it does not know.
 Text expandConstants(Text& text, SubstitutionContext& context);

@@ -35,6 +35,7 @@ Waits::Waits(Ui& ui, Platform& platform, RunLog& log, std::function<void(const T
     : ui_(ui), platform_(platform), log_(log), setStatus_(std::move(setStatus)) {}
 
 void Waits::attendre(TextView word) {
+    log_.flush();  // what the run logged is on disk while it waits
     waitSeconds_ = secondsOf(word);
     waitKind_ = u"A";
     ui_.setTimerInterval(1000);
@@ -56,6 +57,7 @@ void Waits::executer(TextView word, const Text& line) {
         }
     }
     log_.writeLogLine(line);
+    log_.flush();  // on disk before the program starts
     const Text name = launchedName(word);
     if (!name.empty() && !platform_.startProgram(name)) platform_.openDocument(name);
     if (cadence_ > 0) waitForLaunchedProgram(word);
@@ -64,6 +66,7 @@ void Waits::executer(TextView word, const Text& line) {
 
 void Waits::waitForLaunchedProgram(TextView word) {
     log_.writeLogLine(u"F= " + decimalText(cadence_));
+    log_.flush();
     windowsAfter_ = platform_.recordWindows();
     for (const Text& window : windowsAfter_) {
         if (!beforeSet_.count(window)) windowsNew_.push_back(window);

@@ -40,8 +40,10 @@ struct DateTime {
 class AppendFile {
   public:
     virtual ~AppendFile() = default;
-    // Appends the bytes; false when they could not all be written.
-    virtual bool write(std::string_view bytes) = 0;
+    // Appends the bytes whole. When they cannot all be written, the file is cut back to its
+    // length before the call where that can be done, so no piece of them is left behind; the
+    // result says why ("Disque plein" when the disk is full).
+    virtual OsResult write(std::string_view bytes) = 0;
 };
 
 // Files, folders, the program's own path and launched programs. Paths are full texts in the form

@@ -1,6 +1,8 @@
 #include "text/Cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace pravone {
 
@@ -45,6 +47,30 @@ std::optional<std::string> encodeCp1252(TextView text) {
         out[i] = *b;
     }
     return out;
+}
+
+bool writeCp1252(TextView text, char* out) {
+    bool whole = true;
+    std::size_t i = 0;
+    // Most texts are plain ASCII: four characters at a time while none is beyond it.
+    for (; i + 4 <= text.size(); i += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, text.data() + i, sizeof four);
+        if (four & 0xFF80FF80FF80FF80u) break;
+        for (std::size_t k = 0; k < 4; ++k)
+            out[i + k] = static_cast<char>(four >> (16 * k));
+    }
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c < 0x80) {
+            out[i] = static_cast<char>(c);
+            continue;
+        }
+        const auto b = byteOf(c);
+        whole = whole && b.has_value();
+        out[i] = b.value_or('?');
+    }
+    return whole;
 }
 
 std::optional<char16_t> firstNonCp1252(TextView text) {

@@ -21,6 +21,10 @@ bool isCp1252(char16_t c);
 // The bytes of the text, or nothing when a character has no byte in Windows-1252.
 std::optional<std::string> encodeCp1252(TextView text);
 
+// Writes the bytes of the text at `out` (one per character), "?" for each character
+// Windows-1252 cannot store; false when there was such a character.
+bool writeCp1252(TextView text, char* out);
+
 // The first character of the text that Windows-1252 cannot store, if any.
 std::optional<char16_t> firstNonCp1252(TextView text);
 

@@ -15,4 +15,7 @@ double leadingNumber(TextView text);
 // decimal separator, exponent form for large and small magnitudes («1E+15», «1E-05»).
 Text numberText(double value);
 
+// The same text written over `out`, reusing its storage.
+void writeNumberText(double value, Text& out);
+
 }  // namespace pravone

@@ -1,10 +1,10 @@
 #include "text/UpperCase.h"
 
+#include <iterator>
+
 namespace pravone {
 
-char16_t toUpperChar(char16_t c) {
-    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
-    if (c < 0xE0) return c;
+char16_t toUpperBeyondAscii(char16_t c) {
     if (c <= 0xFE) return c == 0xF7 ? c : static_cast<char16_t>(c - 0x20);  // ÷ has no capital
     switch (c) {
         case 0x00FF:
@@ -33,6 +33,22 @@ bool equalsIgnoreCase(TextView a, TextView b) {
         if (toUpperChar(a[i]) != toUpperChar(b[i])) return false;
     }
     return true;
+}
+
+UpperView::UpperView(TextView text) {
+    std::size_t first = 0;
+    while (first < text.size() && toUpperChar(text[first]) == text[first])
+        ++first;
+    if (first == text.size()) {
+        view_ = text;
+    } else if (text.size() <= std::size(small_)) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            small_[i] = toUpperChar(text[i]);
+        view_ = TextView(small_, text.size());
+    } else {
+        large_ = toUpper(text);
+        view_ = large_;
+    }
 }
 
 }  // namespace pravone

@@ -11,12 +11,13 @@ namespace pravone {
 
 namespace {
 
-// The window's core behind a terminal, started up.
+// The window's core behind a terminal, started up. Start-up loads no first job: a run reads the
+// job its command line names, a check the job it checks, a listing none.
 struct Session {
     Session(const ConsoleOptions& options, const Text& folder, Text commandLine,
             InterruptPipe* interrupts, Platform& platform, Clock& clock)
         : ui(options.verbose, interrupts),
-          form(ui, platform, clock, {std::move(commandLine), folder}) {
+          form(ui, platform, clock, {std::move(commandLine), folder, /*loadFirstJob=*/false}) {
         ui.attach(form);
         form.Form_Load();
     }
@@ -80,9 +81,12 @@ int consoleCheck(const ConsoleOptions& options, const Text& folder, Platform& pl
         printError(trimmed(form.status()));  // the job file could not be read
         return kExitNotStarted;
     }
+    const int stops = form.engine().expansionStops();
     const JobCheck check = form.checkSelectedJob();
     writeAll(kStandardOutput, terminalText(kStandardOutput, check.report));
-    printLine(kStandardError, checkedStatus(form.jobs().selectedJobName()));
+    Text status = checkedStatus(form.jobs().selectedJobName());
+    if (form.engine().expansionStops() != stops) status += kExpansionStoppedNote;
+    printLine(kStandardError, status);
     return check.findings == 0 ? kExitSuccess : kExitErrors;
 }
 

@@ -28,7 +28,15 @@ class PosixAppendFile : public AppendFile {
   public:
     explicit PosixAppendFile(int fd) : fd_(fd) {}
     ~PosixAppendFile() override { ::close(fd_); }
-    bool write(std::string_view bytes) override { return writeAll(fd_, bytes); }
+    OsResult write(std::string_view bytes) override {
+        const off_t before = ::lseek(fd_, 0, SEEK_END);
+        errno = 0;
+        if (writeAll(fd_, bytes)) return {};
+        const int error = errno != 0 ? errno : EIO;
+        // A piece of the bytes would be half a log line: the file goes back to what it was.
+        [[maybe_unused]] const int undone = before >= 0 ? ::ftruncate(fd_, before) : -1;
+        return errnoResult(error, Subject::File, std::string());
+    }
 
   private:
     int fd_;

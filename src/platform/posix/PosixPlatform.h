@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <set>
 
 #include "ports/Platform.h"
@@ -46,6 +47,10 @@ class PosixPlatform : public Platform {
 class SystemClock : public Clock {
   public:
     DateTime now() override;
+
+  private:
+    std::time_t lastSeconds_ = -1;
+    DateTime lastMoment_;
 };
 
 }  // namespace pravone

@@ -34,7 +34,13 @@ std::optional<DateTime> PosixPlatform::modificationTime(const Text& path) {
 }
 
 DateTime SystemClock::now() {
-    return fromTime(std::time(nullptr));
+    // A run log asks for every entry: the local time is worked out once a second.
+    const std::time_t seconds = std::time(nullptr);
+    if (seconds != lastSeconds_) {
+        lastMoment_ = fromTime(seconds);
+        lastSeconds_ = seconds;
+    }
+    return lastMoment_;
 }
 
 }  // namespace pravone

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "Colors.h"
+#include "EntryItem.h"
 #include "QtText.h"
 #include "app/Layout.h"
 #include "app/TextViewer.h"
@@ -46,11 +47,8 @@ void setRow(QListWidget* list, int row) {
 void fillList(QListWidget* list, const std::vector<Text>& entries, int selected) {
     const QSignalBlocker blocker(list);
     list->clear();
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(entries.size()));
-    for (const Text& entry : entries)
-        items.append(toQString(entry));
-    list->addItems(items);
+    for (int row = 0; row < static_cast<int>(entries.size()); ++row)
+        list->addItem(new EntryItem(entries, row));
     setRow(list, selected);
 }
 
@@ -91,6 +89,10 @@ MainWindow::MainWindow(std::unique_ptr<Boxes> boxes) : boxes_(std::move(boxes)) 
         widget->setFont(listFont());
         widget->installEventFilter(this);
     }
+    // Every row has the height of one line of the same font: rows are measured once, not at
+    // every selection of a run.
+    for (QListWidget* list : {list1_, list2_})
+        list->setUniformItemSizes(true);
 
     status_ = new QLabel(statusBar());
     status_->setObjectName(QStringLiteral("msg"));
@@ -187,11 +189,13 @@ bool MainWindow::isMenuShortcut(const QKeyEvent* keys) const {
 }
 
 void MainWindow::messageBox(const Text& text, const Text& title, BoxIcon icon) {
+    showSelection();
     boxes_->message(this, text, title, icon);
 }
 
 std::optional<Text> MainWindow::inputBox(const Text& prompt, const Text& title,
                                          const Text& defaultAnswer) {
+    showSelection();
     return boxes_->input(this, prompt, title, defaultAnswer);
 }
 
@@ -206,6 +210,7 @@ std::vector<Text> MainWindow::openFileDialog(const Text& title,
 }
 
 void MainWindow::statusChanged(const Text& text) {
+    showSelection();  // a run that waits, stops or ends shows its line with its status
     status_->setText(toQString(text));
 }
 
@@ -213,9 +218,25 @@ void MainWindow::listsChanged() {
     const JobStore& jobs = form_->jobs();
     fillList(list1_, jobs.jobNames(), jobs.selectedJob());
     fillList(list2_, jobs.lines(), jobs.selectedLine());
+    selectionPending_ = false;
 }
 
 void MainWindow::selectionChanged() {
+    if (!form_->engine().running()) {
+        showSelection(true);
+        return;
+    }
+    // A run selects every line it carries out: the lists follow when the window gets its
+    // events, before every box and wait, and when the run's status changes.
+    if (selectionPending_) return;
+    selectionPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { showSelection(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::showSelection(bool always) {
+    if (!selectionPending_ && !always) return;
+    selectionPending_ = false;
     selectRow(list1_, form_->jobs().selectedJob());
     selectRow(list2_, form_->jobs().selectedLine());
 }
@@ -372,10 +393,12 @@ void MainWindow::applyViewerLayout() {
 }
 
 void MainWindow::processEvents() {
+    showSelection();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void MainWindow::waitForEvents() {
+    showSelection();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

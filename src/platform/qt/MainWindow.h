@@ -73,6 +73,8 @@ class MainWindow : public QMainWindow, public Ui {
     // The widest the window may be to fit the screen's available width with its frame.
     int widestWindow();
     void applyViewerLayout();
+    // Brings the lists' selection up to the core's when a run left it behind (or always).
+    void showSelection(bool always = false);
     int twipsToPixels(double twips) const;
     double pixelsToTwips(int pixels) const;
 
@@ -93,6 +95,7 @@ class MainWindow : public QMainWindow, public Ui {
     QPointer<QWidget> focusBeforeViewer_;
     // List1's selected row when the mouse button went down on it.
     int list1RowAtPress_ = -1;
+    bool selectionPending_ = false;  // a run selected lines the lists do not show yet
 };
 
 }  // namespace pravone
