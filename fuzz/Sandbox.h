@@ -89,6 +89,7 @@ class ConfinedPlatform : public PosixPlatform {
     OsResult changeFolder(const Text& path) override {
         return inside(path) ? PosixPlatform::changeFolder(path) : refused();
     }
+    bool moveToTrash(const Text&) override { return false; }
     bool startProgram(const Text&) override { return false; }
     void openDocument(const Text&) override {}
     std::vector<Text> recordWindows() override { return {}; }

@@ -33,6 +33,7 @@ class ScriptedFuzzUi : public pravone::Ui {
                                      int) override {
         return {};
     }
+    std::optional<pravone::TwipsPoint> windowPosition() override { return std::nullopt; }
     void statusChanged(const Text&) override {}
     void listsChanged() override {}
     void selectionChanged() override {

@@ -38,7 +38,16 @@ TEST_F(WaitsTest, AProgramThatEndsAtOnceEndsTheWaitAtTheFirstCheck) {
     writeJob("J", {u"L:OUI", u"F:1", u"E:/bin/true", u"M:suite"});
     ui.onWait = [this] {
         ++waits;
-        std::this_thread::sleep_for(500ms);  // time enough for /bin/true to end
+        // The first check comes once /bin/true has ended, however busy the machine is.
+        const std::vector<Text>& launched = form->engine().waits().windowsNew();
+        for (int tries = 0; tries < 500; ++tries) {
+            const std::vector<Text> live = platform.recordWindows();
+            const bool ended = std::none_of(launched.begin(), launched.end(), [&](const Text& s) {
+                return std::find(live.begin(), live.end(), s) != live.end();
+            });
+            if (ended) break;
+            std::this_thread::sleep_for(20ms);
+        }
         ui.onTick();
     };
     run("J");
