@@ -14,11 +14,7 @@ namespace {
 // a log the run could not open or write is reported on the error output instead.
 void reportLogFailure(const pravone::pravonefrm& form) {
     if (form.engine().log().failure().empty()) return;
-    pravone::Text status = form.status();
-    while (!status.empty() && status.back() == u' ')
-        status.pop_back();
-    while (!status.empty() && status.front() == u' ')
-        status.erase(0, 1);
+    const pravone::TextView status = pravone::trimBlanks(form.status());
     std::fprintf(stderr, "pravone : %s\n", pravone::toUtf8(status).c_str());
 }
 

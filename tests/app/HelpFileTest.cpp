@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "support/TempFolder.h"
 #include "text/Cp1252.h"
 
 namespace pravone {
 namespace {
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The shipped help file, as the program reads it.
 Text shippedHelp() {
-    return decodeCp1252(fileBytes(PRAVONE_SAMPLES_DIR "/pravone.TXT"));
+    return decodeCp1252(testing::fileContent(PRAVONE_SAMPLES_DIR "/pravone.TXT"));
 }
 
 TEST(HelpFile, IsItsSourceInWindows1252WithCrLfLineEnds) {
-    const std::string source = fileBytes(PRAVONE_SAMPLES_DIR "/help/pravone.txt");
+    const std::string source = testing::fileContent(PRAVONE_SAMPLES_DIR "/help/pravone.txt");
     ASSERT_FALSE(source.empty());
     std::string expected;
     std::istringstream lines(source);
@@ -30,7 +24,7 @@ TEST(HelpFile, IsItsSourceInWindows1252WithCrLfLineEnds) {
         ASSERT_TRUE(bytes) << "not storable in Windows-1252: " << line;
         expected += *bytes + "\r\n";
     }
-    const std::string shipped = fileBytes(PRAVONE_SAMPLES_DIR "/pravone.TXT");
+    const std::string shipped = testing::fileContent(PRAVONE_SAMPLES_DIR "/pravone.TXT");
     const auto differs =
         std::mismatch(shipped.begin(), shipped.end(), expected.begin(), expected.end());
     EXPECT_TRUE(shipped == expected)

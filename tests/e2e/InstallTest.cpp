@@ -2,11 +2,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -15,13 +13,6 @@ namespace pravone {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 std::vector<std::string> jobsIn(const fs::path& folder) {
     std::vector<std::string> jobs;
@@ -72,15 +63,15 @@ TEST_F(InstallTest, LaysOutAProgramFolderWhoseSampleJobsPassTheirCheckAndRun) {
 
     for (const char* program : {"pravone", "pravone-cli"})
         EXPECT_EQ(::access((prefix / program).c_str(), X_OK), 0) << program;
-    EXPECT_EQ(contentOf(prefix / "pravone.TXT"),
-              contentOf(fs::path(PRAVONE_SAMPLES_DIR) / "pravone.TXT"));
-    EXPECT_NE(contentOf(prefix / "pravone.svg").find("<svg "), std::string::npos);
+    EXPECT_EQ(testing::fileContent(prefix / "pravone.TXT"),
+              testing::fileContent(fs::path(PRAVONE_SAMPLES_DIR) / "pravone.TXT"));
+    EXPECT_NE(testing::fileContent(prefix / "pravone.svg").find("<svg "), std::string::npos);
     for (const char* size : {"16", "32", "48", "64", "128", "256"}) {
         const std::string png =
-            contentOf(prefix / "icones" / ("pravone-" + std::string(size) + ".png"));
+            testing::fileContent(prefix / "icones" / ("pravone-" + std::string(size) + ".png"));
         EXPECT_EQ(png.substr(0, 4), "\x89PNG") << size;
     }
-    const std::string launcher = contentOf(prefix / "pravone.desktop");
+    const std::string launcher = testing::fileContent(prefix / "pravone.desktop");
     EXPECT_EQ(launcher.rfind("[Desktop Entry]\n", 0), 0u) << launcher;
     EXPECT_NE(launcher.find("\nExec=" + prefix.string() + "/pravone\n"), std::string::npos)
         << launcher;
@@ -131,11 +122,12 @@ TEST_F(InstallTest, LaysOutAProgramFolderWhoseSampleJobsPassTheirCheckAndRun) {
     const std::string copy =
         homePath() + "/Sauvegardes/" + announced[3].str() + announced[2].str() + announced[1].str();
     EXPECT_EQ(announced[4].str(), copy);
-    EXPECT_EQ(contentOf(fs::path(copy) / ".profile"), "# réglages\n");
+    EXPECT_EQ(testing::fileContent(fs::path(copy) / ".profile"), "# réglages\n");
     EXPECT_FALSE(fs::exists(fs::path(copy) / ".bashrc"));
     // Its log beside it in the program folder, whatever folder the job moved to.
-    EXPECT_NE(contentOf(prefix / "SAUVEGARDE.LOG").find(" <-<-< SAUVEGARDE  Fin  >->->\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        testing::fileContent(prefix / "SAUVEGARDE.LOG").find(" <-<-< SAUVEGARDE  Fin  >->->\r\n"),
+        std::string::npos);
 }
 
 TEST_F(InstallTest, NeverReplacesAJobTheFolderHoldsAndQuotesTheLauncher) {
@@ -156,7 +148,7 @@ TEST_F(InstallTest, NeverReplacesAJobTheFolderHoldsAndQuotesTheLauncher) {
     const testing::ProcessResult listed = cli(prefix, {"--list"});
     EXPECT_EQ(listed.out, "COMPTEUR\nCONTROLE\nDEMO\nLANCEMENT\nSAUVEGARDE\n");
 
-    const std::string launcher = contentOf(prefix / "pravone.desktop");
+    const std::string launcher = testing::fileContent(prefix / "pravone.desktop");
     EXPECT_NE(launcher.find("\nExec=\"" + folder.path() + "mes outils \\\\$1/pravone\"\n"),
               std::string::npos)
         << launcher;
@@ -194,7 +186,7 @@ TEST_F(InstallTest, CpackArchivesTheSameFolder) {
 
     EXPECT_EQ(entriesOf(unpacked), entriesOf(prefix));
     // The archive's launcher names the folder the build was configured to install into.
-    const std::string launcher = contentOf(unpacked / "pravone.desktop");
+    const std::string launcher = testing::fileContent(unpacked / "pravone.desktop");
     EXPECT_NE(launcher.find("\nPath=" PRAVONE_CONFIGURED_PREFIX "\n"), std::string::npos)
         << launcher;
 }

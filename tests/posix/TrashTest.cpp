@@ -2,9 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "PosixPlatform.h"
 #include "support/IsolatedTrash.h"
@@ -17,13 +15,6 @@ namespace {
 using testing::IsolatedTrash;
 using testing::TempFolder;
 
-std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 class TrashTest : public ::testing::Test {
   protected:
     TempFolder folder;
@@ -35,8 +26,9 @@ TEST_F(TrashTest, AFileMovesToTheTrashWithWhereItCameFromAndWhen) {
     folder.write("Mon job \xC3\xA9.TRV", "M:a\r\n");
     ASSERT_TRUE(platform.moveToTrash(folder.text() + u"Mon job é.TRV"));
     EXPECT_FALSE(folder.exists("Mon job \xC3\xA9.TRV"));
-    EXPECT_EQ(contentOf(trash.path() + "files/Mon job \xC3\xA9.TRV"), "M:a\r\n");
-    const std::string info = contentOf(trash.path() + "info/Mon job \xC3\xA9.TRV.trashinfo");
+    EXPECT_EQ(testing::fileContent(trash.path() + "files/Mon job \xC3\xA9.TRV"), "M:a\r\n");
+    const std::string info =
+        testing::fileContent(trash.path() + "info/Mon job \xC3\xA9.TRV.trashinfo");
     const std::string path = "Path=" + folder.path() + "Mon%20job%20%C3%A9.TRV\n";
     EXPECT_EQ(info.substr(0, 13 + path.size()), "[Trash Info]\n" + path) << info;
     EXPECT_TRUE(std::regex_search(
@@ -55,10 +47,10 @@ TEST_F(TrashTest, ANameAlreadyInTheTrashGetsANumber) {
     folder.write("sans", "y");
     ASSERT_TRUE(platform.moveToTrash(folder.text() + u"sans"));
 
-    EXPECT_EQ(contentOf(trash.path() + "files/A.TRV"), "un");
-    EXPECT_EQ(contentOf(trash.path() + "files/A.2.TRV"), "deux");
-    EXPECT_EQ(contentOf(trash.path() + "files/A.3.TRV"), "trois");
-    EXPECT_EQ(contentOf(trash.path() + "files/sans.2"), "y");
+    EXPECT_EQ(testing::fileContent(trash.path() + "files/A.TRV"), "un");
+    EXPECT_EQ(testing::fileContent(trash.path() + "files/A.2.TRV"), "deux");
+    EXPECT_EQ(testing::fileContent(trash.path() + "files/A.3.TRV"), "trois");
+    EXPECT_EQ(testing::fileContent(trash.path() + "files/sans.2"), "y");
     EXPECT_TRUE(std::filesystem::exists(trash.path() + "info/A.3.TRV.trashinfo"));
     EXPECT_TRUE(std::filesystem::exists(trash.path() + "info/sans.2.trashinfo"));
 }

@@ -30,11 +30,15 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
     out << bytes;
 }
 
-std::string TempFolder::read(const std::string& name) const {
-    std::ifstream in(path_ + name, std::ios::binary);
+std::string fileContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+std::string TempFolder::read(const std::string& name) const {
+    return fileContent(path_ + name);
 }
 
 bool TempFolder::exists(const std::string& name) const {

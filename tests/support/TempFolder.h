@@ -6,6 +6,9 @@
 
 namespace pravone::testing {
 
+// The raw bytes of any file; empty when it cannot be read.
+std::string fileContent(const std::string& path);
+
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
   public:

@@ -66,13 +66,15 @@ void pravonefrm::Form_Load() {
     }
 }
 
-void pravonefrm::loadStartJob(int position, const Text& trouble) {
+bool pravonefrm::loadStartJob(int position, const Text& trouble) {
     if (loadJobList(position)) {
         setStatus(trouble.empty() ? kGiveAnOrder : trouble);
-    } else {
-        // The first job cannot be read: the others are listed all the same, none selected.
-        showLoadResult(store_.loadJobList(-1), programFolder_);
+        return true;
     }
+    // The job cannot be read: the others are listed all the same, none selected, and the status
+    // says why.
+    showLoadResult(store_.loadJobList(-1), programFolder_);
+    return false;
 }
 
 void pravonefrm::selectLine(int position) {
@@ -125,12 +127,7 @@ void pravonefrm::runCommandLine(const Text& programName) {
         ui_.messageBox(jobNotFound(command.fields[1]), Text(), BoxIcon::Critical);
         return;
     }
-    if (!loadJobList(found)) {
-        // The status says why; the jobs are shown, none selected.
-        showLoadResult(store_.loadJobList(-1), programFolder_);
-        return;
-    }
-    setStatus(kGiveAnOrder);
+    if (!loadStartJob(found)) return;
     // %1 is the first value after the job name.
     engine_.setCommandLineValues({command.fields.begin() + 2, command.fields.end()});
     ui_.showWindow();
@@ -241,17 +238,17 @@ void pravonefrm::int_Click() {
 
 JobCheck pravonefrm::checkSelectedJob() {
     if (!store_.hasSelectedJob()) return {};
-    return checkJob(store_.lines(), store_.selectedJobName(), platform_,
-                    [this](Text& line) { engine_.expandOutsideRun(line); });
+    const int stops = engine_.expansionStops();
+    JobCheck check = checkJob(store_.lines(), store_.selectedJobName(), platform_,
+                              [this](Text& line) { engine_.expandOutsideRun(line); });
+    if (engine_.expansionStops() != stops) check.status += kExpansionStoppedNote;
+    return check;
 }
 
 void pravonefrm::tes_Click() {
     if (!menuEnabled_ || !store_.hasSelectedJob()) return;
-    const int stops = engine_.expansionStops();
     const JobCheck check = checkSelectedJob();
-    Text status = checkedStatus(store_.selectedJobName());
-    if (engine_.expansionStops() != stops) status += kExpansionStoppedNote;
-    setStatus(status);
+    setStatus(check.status);
     openViewer(check.report);
 }
 

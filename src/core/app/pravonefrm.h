@@ -77,7 +77,8 @@ class pravonefrm : private RunHost, private EditorHost {
     void si_Click();    // "un &Si"
     void vari_Click();  // "une &Variable"
 
-    // Checks the selected job's lines without running anything (no job: an empty check).
+    // Checks the selected job's lines without running anything (no job: an empty check); its
+    // status notes a substitution stopped at its bound.
     JobCheck checkSelectedJob();
 
     // What the front ends show.
@@ -113,8 +114,9 @@ class pravonefrm : private RunHost, private EditorHost {
     void reportStoreFailure(const StoreResult& result, const Text& jobName, const Text& action);
     bool loadJobList(int position);
     // Start-up's job list with the job at position loaded (-1: none); the status then shows
-    // trouble met before, " donner un ordre " when there was none.
-    void loadStartJob(int position, const Text& trouble = Text());
+    // trouble met before, " donner un ordre " when there was none. False when the job could not
+    // be read: the jobs are listed, none selected.
+    bool loadStartJob(int position, const Text& trouble = Text());
     bool showLoadResult(const StoreResult& result, const Text& jobName);
     // Reads the settings file when there is one; returns the status saying why it could not be.
     Text readSettingsFile(const Text& shownName);

@@ -180,6 +180,7 @@ JobCheck checkJob(const std::vector<Text>& lines, const Text& jobName, Platform&
         check.report += line;
         check.report += kNewLine;
     }
+    check.status = checkedStatus(jobName);
     return check;
 }
 

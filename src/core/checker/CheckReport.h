@@ -12,6 +12,7 @@ namespace pravone {
 struct JobCheck {
     Text report;       // lines separated by CR LF
     int findings = 0;  // every ">>>> " and "**** " finding
+    Text status;       // what the status panel shows once the check is over
 };
 
 // Checks a job's lines without running anything. `expand` is the substitution pass, applied to

@@ -32,10 +32,8 @@ namespace {
 // The first word of an argument text, or its leading double-quoted part.
 TextView argumentWordOf(TextView argumentText, bool& closingQuoteAdded) {
     closingQuoteAdded = false;
-    const std::size_t first = argumentText.find_first_not_of(kBlank);
-    if (first == TextView::npos) return {};
-    const std::size_t last = argumentText.find_last_not_of(kBlank);
-    const TextView trimmed = argumentText.substr(first, last - first + 1);
+    const TextView trimmed = trimBlanks(argumentText);
+    if (trimmed.empty()) return {};
     if (trimmed.front() == u'"') {
         const std::size_t closing = trimmed.find(u'"', 1);
         if (closing == TextView::npos) {

@@ -88,10 +88,8 @@ StoreResult JobStore::refill(int position, std::vector<JobFileName> files) {
     std::vector<Text> lines;
     const bool select = position >= 0 && position < static_cast<int>(files.size());
     if (select) {
-        std::string bytes;
-        OsResult read = platform_.readFile(pathOf(files[position]), bytes);
-        if (!read.ok()) return failed(read, files[position].name);
-        lines = readJobLines(bytes);
+        const StoreResult read = readLines(files[position], lines);
+        if (!read.ok()) return read;
     }
     listLoading_ = true;
     files_ = std::move(files);
@@ -137,9 +135,13 @@ StoreResult JobStore::saveJob() {
 
 StoreResult JobStore::readSelectedJob(std::vector<Text>& lines) {
     if (!hasSelectedJob()) return {};
+    return readLines(files_[selectedJob_], lines);
+}
+
+StoreResult JobStore::readLines(const JobFileName& job, std::vector<Text>& lines) {
     std::string bytes;
-    OsResult read = platform_.readFile(pathOf(files_[selectedJob_]), bytes);
-    if (!read.ok()) return failed(read, names_[selectedJob_]);
+    OsResult read = platform_.readFile(pathOf(job), bytes);
+    if (!read.ok()) return failed(read, job.name);
     lines = readJobLines(bytes);
     return {};
 }

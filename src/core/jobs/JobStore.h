@@ -86,6 +86,8 @@ class JobStore {
     };
 
     OsResult listJobFiles(std::vector<JobFileName>& files);
+    // The lines of a job's file as it holds them now.
+    StoreResult readLines(const JobFileName& job, std::vector<Text>& lines);
     StoreResult refill(int position, std::vector<JobFileName> files);
     Text pathOf(const JobFileName& job) const { return folder_ + job.fileName; }
 

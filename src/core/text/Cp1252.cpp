@@ -26,12 +26,14 @@ std::optional<char> byteOf(char16_t c) {
 
 }  // namespace
 
+char16_t cp1252Character(unsigned char byte) {
+    return (byte >= 0x80 && byte < 0xA0) ? kHigh[byte - 0x80] : static_cast<char16_t>(byte);
+}
+
 Text decodeCp1252(std::string_view bytes) {
     Text out(bytes.size(), u'\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : static_cast<char16_t>(b);
-    }
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        out[i] = cp1252Character(static_cast<unsigned char>(bytes[i]));
     return out;
 }
 
@@ -41,11 +43,7 @@ bool isCp1252(char16_t c) {
 
 std::optional<std::string> encodeCp1252(TextView text) {
     std::string out(text.size(), '\0');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto b = byteOf(text[i]);
-        if (!b) return std::nullopt;
-        out[i] = *b;
-    }
+    if (!writeCp1252(text, out.data())) return std::nullopt;
     return out;
 }
 

@@ -12,6 +12,8 @@ namespace pravone {
 // back to one character; the five bytes the code page leaves undefined map to the C1 controls
 // of the same value, so all 256 bytes round-trip.
 Text decodeCp1252(std::string_view bytes);
+// The character one byte stands for.
+char16_t cp1252Character(unsigned char byte);
 
 // True when the character has a byte in Windows-1252. A file name's undecodable byte (see
 // isEscapedByte) is written as that byte itself: such names come from old Windows disks, where

@@ -2,6 +2,12 @@
 
 namespace pravone {
 
+TextView trimBlanks(TextView text) {
+    const std::size_t first = text.find_first_not_of(kBlank);
+    if (first == TextView::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
 Text decimalText(long long value) {
     std::string digits = std::to_string(value);
     return Text(digits.begin(), digits.end());

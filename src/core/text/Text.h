@@ -15,6 +15,9 @@ inline constexpr char16_t kBlank = u' ';
 // The decimal text of a whole number ("-12", "7").
 Text decimalText(long long value);
 
+// The text without the blanks at its ends.
+TextView trimBlanks(TextView text);
+
 // A byte that is not part of valid UTF-8 (a file name written on an old Windows disk, say)
 // reads as a character of its own, U+DC80 to U+DCFF, and writes back as that byte, so names
 // go from bytes to text and back without loss.

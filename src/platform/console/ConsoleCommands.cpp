@@ -30,12 +30,6 @@ void printError(const Text& message) {
     printLine(kStandardError, u"pravone-cli : " + message);
 }
 
-Text trimmed(TextView text) {
-    const std::size_t first = text.find_first_not_of(kBlank);
-    if (first == TextView::npos) return Text();
-    return Text(text.substr(first, text.find_last_not_of(kBlank) - first + 1));
-}
-
 // The program folder, absolute: a job may change the current folder while its log is open.
 Text programFolderOf(const ConsoleOptions& options, Platform& platform) {
     if (!options.folder) return programFolderPath(platform);
@@ -52,7 +46,7 @@ int consoleRun(const ConsoleOptions& options, const Text& folder, Platform& plat
     if (ui.endRequested()) {
         // The window reports a log it could not write in its status panel, always in view.
         if (!session.form.engine().log().failure().empty())
-            printError(trimmed(session.form.status()));
+            printError(Text(trimBlanks(session.form.status())));
         return ui.errorBoxes() > 0 || ui.stopped() ? kExitErrors : kExitSuccess;
     }
 
@@ -62,7 +56,7 @@ int consoleRun(const ConsoleOptions& options, const Text& folder, Platform& plat
     if (jobs.hasSelectedJob() && jobs.lines().empty()) {
         printError(u"travail '" + jobs.selectedJobName() + u"' vide : aucune ligne à exécuter");
     } else {
-        printError(trimmed(session.form.status()));
+        printError(Text(trimBlanks(session.form.status())));
     }
     return kExitNotStarted;
 }
@@ -78,15 +72,12 @@ int consoleCheck(const ConsoleOptions& options, const Text& folder, Platform& pl
     }
     form.List1_Click(position);
     if (form.jobs().selectedJob() != position) {
-        printError(trimmed(form.status()));  // the job file could not be read
+        printError(Text(trimBlanks(form.status())));  // the job file could not be read
         return kExitNotStarted;
     }
-    const int stops = form.engine().expansionStops();
     const JobCheck check = form.checkSelectedJob();
     writeAll(kStandardOutput, terminalText(kStandardOutput, check.report));
-    Text status = checkedStatus(form.jobs().selectedJobName());
-    if (form.engine().expansionStops() != stops) status += kExpansionStoppedNote;
-    printLine(kStandardError, status);
+    printLine(kStandardError, check.status);
     return check.findings == 0 ? kExitSuccess : kExitErrors;
 }
 

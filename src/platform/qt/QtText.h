@@ -13,8 +13,7 @@ namespace pravone {
 inline QString toQString(const Text& text) {
     QString shown = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     for (QChar& c : shown) {
-        if (isEscapedByte(c.unicode()))
-            c = QChar(decodeCp1252(std::string(1, static_cast<char>(escapedByte(c.unicode()))))[0]);
+        if (isEscapedByte(c.unicode())) c = QChar(cp1252Character(escapedByte(c.unicode())));
     }
     return shown;
 }
